@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Receives every placement of a construction: the number is already stored in Matriz(i, j)
+// when Coloca(i, j) runs. Rows and columns are 1-based.
+class Colocador {
+public:
+    virtual ~Colocador() = default;
+    virtual void Coloca(std::int16_t i, std::int16_t j) = 0;
+};

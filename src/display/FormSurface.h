@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A colour as the window runtime encodes it: r + 256*g + 65536*b. White is 16777215.
+using Cor = std::uint32_t;
+constexpr Cor Rgb(int r, int g, int b)
+{
+    return static_cast<Cor>(r) | (static_cast<Cor>(g) << 8) | (static_cast<Cor>(b) << 16);
+}
+
+// The window's controls, in their creation order.
+enum class Controle { cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1 };
+
+// The window runtime as the program uses it. Every call runs on the window's event thread.
+// Window places and sizes are in twips; after SetLogicalScale, drawing, the text cursor and
+// PlaceControl use logical units. Line widths are screen pixels, font sizes points.
+class FormSurface {
+public:
+    virtual ~FormSurface() = default;
+
+    // Screen and window, in twips. WindowWidth/WindowHeight read back the outer size, frame included.
+    virtual float ScreenWidthTwips() = 0;
+    virtual float ScreenHeightTwips() = 0;
+    virtual float TwipsPerPixelX() = 0;
+    virtual float TwipsPerPixelY() = 0;
+    virtual void SetWindowWidth(float twips) = 0;
+    virtual void SetWindowHeight(float twips) = 0;
+    virtual void SetWindowLeft(float twips) = 0;
+    virtual void SetWindowTop(float twips) = 0;
+    virtual float WindowWidth() = 0;
+    virtual float WindowHeight() = 0;
+
+    // Coordinate systems: twips, or the client area's corners mapped to (x1, y1) and (x2, y2).
+    virtual void SetTwipScale() = 0;
+    virtual void SetLogicalScale(float x1, float y1, float x2, float y2) = 0;
+
+    virtual void SetBackColor(Cor cor) = 0;
+    // Drawing goes to a kept image of the client area, shown whenever the window repaints.
+    virtual void SetPersistentDrawing(bool ligado) = 0;
+
+    // Drawing state, kept until changed.
+    virtual void SetFontName(const std::string& nome) = 0;
+    virtual void SetFontSize(float pontos) = 0;
+    virtual void SetForeColor(Cor cor) = 0;
+    virtual void SetFillColor(Cor cor) = 0;
+    virtual void SetFillStyle(int estilo) = 0;  // 0 solid, 1 transparent
+    virtual void SetLineWidth(int pixels) = 0;
+    virtual void SetTextX(float x) = 0;
+    virtual void SetTextY(float y) = 0;
+
+    // A line, or a box with these opposite corners, in the colour given or else the fore colour.
+    // A box's inside takes the fill colour at fill style 0 and is left alone at 1.
+    virtual void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) = 0;
+    virtual void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) = 0;
+
+    // Top-left corner at the text cursor; the cursor then moves to x = 0, one line of the font down.
+    virtual void PrintLine(const std::string& texto) = 0;
+    // A number with its sign position: one blank before a non-negative number.
+    virtual void PrintLine(std::int16_t numero) = 0;
+
+    // Controls. Texts are UTF-8; selection start and length count characters.
+    virtual void PlaceControl(Controle controle, float left, float top, float width, float height) = 0;
+    virtual void SetControlBackColor(Controle controle, Cor cor) = 0;
+    virtual void SetFocus(Controle controle) = 0;
+    virtual int CheckBoxValue(Controle controle) = 0;  // 0 clear, 1 ticked
+    virtual void SetCheckBoxValue(Controle controle, int valor) = 0;
+    virtual std::string TextOf(Controle controle) = 0;
+    virtual void SetSelection(Controle controle, int inicio, int comprimento) = 0;
+
+    // Modal; returns when dismissed. Style 16: error icon and one OK button.
+    virtual void MessageBox(const std::string& texto, int estilo) = 0;
+    // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
+    virtual void SendKeys(const std::string& teclas) = 0;
+    virtual void Beep() = 0;
+    // Handles pending window events, blocking until at least one has been handled. Returns
+    // false once the program is ending, so that a wait gives up instead of blocking for ever.
+    virtual bool PumpEvents() = 0;
+    // Ends the program: the window goes at once, and every wait gives up.
+    virtual void EndProgram() = 0;
+};

@@ -1,0 +1,7 @@
+file(GLOB_RECURSE fontes "${DIR}/*")
+foreach(fonte IN LISTS fontes)
+  file(STRINGS "${fonte}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  if(linhas)
+    message(FATAL_ERROR "${fonte} includes a Qt header: ${linhas}")
+  endif()
+endforeach()
