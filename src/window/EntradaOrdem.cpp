@@ -1,0 +1,70 @@
+#include "EntradaOrdem.h"
+
+EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie)
+    : estado_(estado), superficie_(superficie)
+{
+}
+
+int ContaCaracteres(const std::string& texto)
+{
+    int caracteres = 0;
+    for (unsigned char c : texto)
+        caracteres += (c & 0xC0) != 0x80;  // continuation bytes belong to the character before
+    return caracteres;
+}
+
+void EntradaOrdem::txtOrdem_GotFocus()
+{
+    superficie_.SetSelection(Controle::txtOrdem, 0, ContaCaracteres(superficie_.TextOf(Controle::txtOrdem)));
+}
+
+void EntradaOrdem::txtOrdem_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == '/') {
+        KeyAscii = 0;
+        superficie_.SendKeys(" ");
+    }
+    if (KeyAscii == '\r') {
+        KeyAscii = 0;
+        superficie_.SendKeys("{Tab}");
+    }
+}
+
+void EntradaOrdem::txtOrdem_LostFocus()
+{
+    estado_.EntradaInvalida = false;
+    const std::string texto = superficie_.TextOf(Controle::txtOrdem);
+    const auto inicio = texto.find_first_not_of(' ');
+    const std::string aparado =
+        inicio == std::string::npos ? std::string() : texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+    FormaOrdem(aparado);
+    if (estado_.EntradaInvalida)
+        superficie_.SetFocus(Controle::txtOrdem);
+}
+
+void EntradaOrdem::FormaOrdem(const std::string& texto)
+{
+    int valor = 0;
+    for (char c : texto) {
+        if (c < '0' || c > '9') {
+            superficie_.Beep();
+            estado_.EntradaInvalida = true;
+            return;
+        }
+        valor = valor * 10 + (c - '0');
+        if (valor > 32767)
+            valor = 32767;
+    }
+    estado_.Ordem = static_cast<std::int16_t>(valor);
+    if (estado_.Ordem > estado_.OrdemMaxima || estado_.Ordem < 3)
+        MostraErro();
+}
+
+void EntradaOrdem::MostraErro()
+{
+    superficie_.MessageBox("Entrada incorreta\tReentre!\r\nDigite um inteiro menor ou igual a " +
+                               estado_.OrdemMaximaTexto + " ou maior ou igual a 3 \r\n",
+                           16);
+    estado_.EntradaInvalida = true;
+    superficie_.SetFocus(Controle::txtOrdem);
+}
