@@ -107,6 +107,8 @@ bool FakeFormSurface::PumpEvents()
     ++bombeamentos;
     if (encerrado)
         return false;
-    return aoBombear ? aoBombear() : true;
+    // Like the real pump, one that handled the end of the program says so at once.
+    const bool seguiu = aoBombear ? aoBombear() : true;
+    return seguiu && !encerrado;
 }
 void FakeFormSurface::EndProgram() { encerrado = true; Registra("EndProgram", {}); }

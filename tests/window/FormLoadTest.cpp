@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "FakeFormSurface.h"
+#include "frmQuadrado.h"
+
+namespace {
+
+struct Tela {
+    int largura, altura;
+    float twipsPorPixel;
+    const char* janela;  // the window calls of the fit, in their order
+    int larguraLogica, alturaLogica;
+};
+
+void PrintTo(const Tela& t, std::ostream* saida) { *saida << t.largura << "x" << t.altura << "@" << t.twipsPorPixel; }
+
+class FormLoadNaTela : public testing::TestWithParam<Tela> {};
+
+TEST_P(FormLoadNaTela, FitsTheWindowWithAFourByThreeClientAreaAndScreenSizedLogicalUnits)
+{
+    const Tela& tela = GetParam();
+    FakeFormSurface superficie;
+    superficie.twipsPorPixel = tela.twipsPorPixel;
+    superficie.telaLarguraTwips = static_cast<float>(tela.largura) * tela.twipsPorPixel;
+    superficie.telaAlturaTwips = static_cast<float>(tela.altura) * tela.twipsPorPixel;
+    frmQuadrado janela(superficie);
+    janela.Form_Load();
+
+    std::string ajuste;
+    for (const auto& c : superficie.chamadas)
+        if (c.rfind("SetWindow", 0) == 0)
+            ajuste += c + " ";
+    EXPECT_EQ(ajuste, tela.janela);
+    EXPECT_EQ(superficie.Com("SetLogicalScale"),
+              std::vector<std::string>{"SetLogicalScale(0,0," + std::to_string(tela.larguraLogica) + "," +
+                                       std::to_string(tela.alturaLogica) + ")"});
+    EXPECT_EQ(janela.Estado().LarguraTela, tela.larguraLogica);
+    EXPECT_EQ(janela.Estado().AlturaTela, tela.alturaLogica);
+    EXPECT_EQ(janela.Estado().TwipsPorPixelX, tela.twipsPorPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, FormLoadNaTela, testing::Values(
+    Tela{1024, 768, 15, "SetWindowHeight(11520) SetWindowWidth(14800) SetWindowTop(0) SetWindowLeft(280) ", 1024, 768},
+    Tela{800, 600, 15, "SetWindowHeight(9000) SetWindowWidth(11440) SetWindowTop(0) SetWindowLeft(280) ", 800, 600},
+    Tela{1280, 1024, 15, "SetWindowWidth(19200) SetWindowHeight(14820) SetWindowTop(270) SetWindowLeft(0) ", 1280, 1024},
+    Tela{1920, 1080, 15, "SetWindowHeight(16200) SetWindowWidth(21040) SetWindowTop(0) SetWindowLeft(3880) ", 1920, 1080},
+    Tela{1024, 768, 12, "SetWindowHeight(9216) SetWindowWidth(11840) SetWindowTop(0) SetWindowLeft(224) ", 1024, 768}));
+
+TEST(FormLoad, LaysOutTheButtonsTitleAndCreditsInLogicalUnits)
+{
+    FakeFormSurface superficie;
+    frmQuadrado janela(superficie);
+    janela.Form_Load();
+
+    const auto& c = superficie.chamadas;
+    ASSERT_GE(c.size(), 6u);
+    EXPECT_EQ(c.front(), "SetTwipScale()");
+    const std::vector<std::string> depoisDoAjuste(c.begin() + 5, c.end());
+    const std::vector<std::string> esperadas = {
+        "SetBackColor(16777215)",
+        "SetLogicalScale(0,0,1024,768)",
+        "PlaceControl(cmdIniciar,20,180,80,32)",
+        "SetControlBackColor(cmdIniciar,16120575)",
+        "PlaceControl(cmdContinua,20,329,80,32)",
+        "SetControlBackColor(cmdContinua,16120575)",
+        "PlaceControl(cmdFechar,950,700,80,30)",
+        "SetControlBackColor(cmdFechar,16120575)",
+        "SetCheckBoxValue(chkPausado,0)",
+        "SetPersistentDrawing(1)",
+        "SetFontName(comic sans ms)",
+        "SetFontSize(36)",
+        "SetTextX(430)",
+        "SetTextY(10)",
+        "SetForeColor(9850896)",
+        "PrintLine(\"Tavrelin\")",
+        "SetForeColor(0)",
+        "SetFontName(ARIAL)",
+        "SetFontSize(11)",
+        "SetTextY(550)",
+        "PrintLine(\"Trabalho de Conclusão\")",
+        "PrintLine(\" do Curso de Matemática\")",
+        "PrintLine(\"Aluna:\")",
+        "PrintLine(\"Lunebra\")",
+        "PrintLine(\"Orientadora:\")",
+        "PrintLine(\"Prof. Dra. Sorvinda\")",
+        "PrintLine(\"Colaborador:\")",
+        "PrintLine(\"Davrelo\")",
+    };
+    EXPECT_EQ(depoisDoAjuste, esperadas);
+    EXPECT_EQ(janela.Estado().OrdemMaxima, 30);
+    EXPECT_EQ(janela.Estado().OrdemMaximaTexto, " 30");
+    EXPECT_EQ(janela.Estado().Ordem, 0) << "the order box is validated only when it first loses the focus";
+}
+
+TEST(FormLoad, FecharEndsTheProgram)
+{
+    FakeFormSurface superficie;
+    frmQuadrado janela(superficie);
+    janela.Form_Load();
+    janela.cmdFechar_Click();
+    EXPECT_EQ(superficie.chamadas.back(), "EndProgram()");
+}
+
+}  // namespace
