@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "FormWindow.h"
+#include "QtFormSurface.h"
+#include "frmQuadrado.h"
+
+namespace {
+
+bool HasDisplay()
+{
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* valor = std::getenv(variavel);
+        if (valor && *valor)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::cerr << "quadrado-magico: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY estão vazias).\n"
+                     "Abra o programa numa sessão gráfica, ou numa tela virtual com:\n"
+                     "  xvfb-run -a " << argv[0] << "\n";
+        return 1;
+    }
+    QApplication aplicacao(argc, argv);
+    FormWindow janela;
+    QtFormSurface superficie(janela);
+    frmQuadrado formulario(superficie);
+    janela.SetEvents(&formulario);
+    janela.LoadAndShow();
+    return janela.Ending() ? 0 : aplicacao.exec();
+}

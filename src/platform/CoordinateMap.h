@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QSizeF>
+
+// How the program's units land on the client area's pixels: twips, or a logical rectangle
+// whose corners are the client area's corners (the units may then be wider than tall).
+class CoordinateMap {
+public:
+    void UseTwips(double twipsPerPixelX, double twipsPerPixelY);
+    void UseLogical(double x1, double y1, double x2, double y2);
+
+    QPointF ToPixels(double x, double y, QSizeF client) const;
+    QSizeF LengthToPixels(double width, double height, QSizeF client) const;
+    // Whole pixels nearest to the rectangle with these two opposite corners.
+    QRect CornersToPixels(double x1, double y1, double x2, double y2, QSizeF client) const;
+    double PixelsToHeight(double pixels, QSizeF client) const;
+
+private:
+    double PixelsPerUnitX(QSizeF client) const;
+    double PixelsPerUnitY(QSizeF client) const;
+
+    bool twips_ = true;
+    double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
+    double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+};

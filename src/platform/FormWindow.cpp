@@ -1,0 +1,231 @@
+#include "FormWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "FontFaces.h"
+#include "TextBox.h"
+
+namespace {
+
+// The controls as designed, in creation order; places and sizes in twips of the client area.
+struct DesignedControl {
+    Controle controle;
+    const char* texto;
+    int left, top, width, height;
+    const char* face;
+    double pontos;
+};
+constexpr DesignedControl kDesign[] = {
+    {Controle::cmdContinua, "Próxima", 180, 4710, 1335, 435, "Times New Roman", 12},
+    {Controle::chkPausado, "Ver etapas", 330, 4230, 1545, 345, "Times New Roman", 12},
+    {Controle::cmdIniciar, "Iniciar", 270, 2490, 1245, 405, "MS Sans Serif", 9.75},
+    {Controle::cmdFechar, "Fechar", 5190, 3720, 1035, 315, "MS Sans Serif", 9.75},
+    {Controle::txtOrdem, "4", 570, 1530, 705, 615, "MS Sans Serif", 24},
+    {Controle::lblOrdem, "Ordem:", 150, 90, 1785, 495, "MS Sans Serif", 24},
+    {Controle::Label1, "(de 3 a 30)", 150, 810, 1755, 465, "Times New Roman", 18},
+};
+constexpr Controle kTabOrder[] = {Controle::txtOrdem, Controle::cmdIniciar, Controle::cmdFechar,
+                                  Controle::chkPausado, Controle::cmdContinua};
+constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
+
+// The desktop scheme's caption-bar text colour: the text drawn over a highlight.
+QColor CaptionTextColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+}
+
+void SetBackground(QWidget* alvo, const QColor& cor)
+{
+    if (qobject_cast<QPushButton*>(alvo)) {
+        // The style shades its own button face; a plain face shows the colour as asked.
+        alvo->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid palette(dark);"
+                                    " border-radius: 2px; }"
+                                    " QPushButton:focus { border: 2px solid palette(highlight); }"
+                                    " QPushButton:pressed { background-color: %2; }")
+                                .arg(cor.name(), cor.darker(115).name()));
+        return;
+    }
+    QPalette paleta = alvo->palette();
+    for (QPalette::ColorRole papel : {QPalette::Window, QPalette::Base, QPalette::Button, alvo->backgroundRole()})
+        paleta.setColor(papel, cor);
+    alvo->setPalette(paleta);
+    alvo->setAutoFillBackground(true);
+}
+
+QWidget* Create(const DesignedControl& d, QWidget* janela)
+{
+    const QString texto = QString::fromUtf8(d.texto);
+    switch (d.controle) {
+    case Controle::chkPausado:
+        return new QCheckBox(texto, janela);
+    case Controle::txtOrdem: {
+        auto* caixa = new TextBox(janela);
+        caixa->setText(texto);
+        return caixa;
+    }
+    case Controle::lblOrdem:
+    case Controle::Label1:
+        return new QLabel(texto, janela);
+    default:
+        return new QPushButton(texto, janela);
+    }
+}
+
+}  // namespace
+
+FormWindow::FormWindow()
+{
+    InstallFontSubstitutes();
+    setWindowTitle("Form1");
+    setFont(ProgramFont("Times New Roman", 8.25));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    CreateControls();
+    BindEvents();
+    const QPointF tpp = TwipsPerPixel();
+    SetClientSize(QSize(qRound(kDesignedClientWidth / tpp.x()), qRound(kDesignedClientHeight / tpp.y())));
+    canvas_.Fill(CaptionTextColour());
+}
+
+void FormWindow::CreateControls()
+{
+    const QPointF tpp = TwipsPerPixel();
+    for (const DesignedControl& d : kDesign) {
+        QWidget* controle = Create(d, this);
+        controle->setFont(ProgramFont(d.face, d.pontos));
+        controle->setGeometry(qRound(d.left / tpp.x()), qRound(d.top / tpp.y()), qRound(d.width / tpp.x()),
+                              qRound(d.height / tpp.y()));
+        controles_[static_cast<std::size_t>(d.controle)] = controle;
+    }
+    SetControlBackground(Controle::lblOrdem, CaptionTextColour());
+    SetControlBackground(Controle::Label1, CaptionTextColour());
+    SetControlBackground(Controle::chkPausado, Qt::white);
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
+}
+
+void FormWindow::BindEvents()
+{
+    auto aoClicar = [this](Controle botao, void (FormEvents::*handler)()) {
+        connect(static_cast<QPushButton*>(Control(botao)), &QPushButton::clicked, this,
+                [this, handler] { Raise([handler](FormEvents& e) { (e.*handler)(); }); });
+    };
+    aoClicar(Controle::cmdIniciar, &FormEvents::cmdIniciar_Click);
+    aoClicar(Controle::cmdContinua, &FormEvents::cmdContinua_Click);
+    aoClicar(Controle::cmdFechar, &FormEvents::cmdFechar_Click);
+    OrderBox()->SetKeyPressHandler(
+        [this](std::int16_t& KeyAscii) { Raise([&](FormEvents& e) { e.txtOrdem_KeyPress(KeyAscii); }); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { OnFocusChanged(agora); });
+    for (Controle c : {Controle::cmdIniciar, Controle::cmdContinua, Controle::cmdFechar, Controle::chkPausado})
+        Control(c)->installEventFilter(this);
+}
+
+void FormWindow::OnFocusChanged(QWidget* agora)
+{
+    // No focus, or a focus in another window (a message box, a popup, another program) is a
+    // change of activation, not a move between this window's controls.
+    if (!agora || agora->window() != this)
+        return;
+    if (agora == OrderBox()) {
+        if (!caixaComFoco_) {
+            caixaComFoco_ = true;
+            Raise([](FormEvents& e) { e.txtOrdem_GotFocus(); });
+        }
+    } else if (caixaComFoco_) {
+        caixaComFoco_ = false;
+        Raise([](FormEvents& e) { e.txtOrdem_LostFocus(); });
+    }
+}
+
+bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A press first moves the focus to the control it lands on. When leaving the order box
+    // failed and the focus went back there, the press has been answered already: letting it
+    // through would leave the button held down or tick the box behind the error message.
+    const bool pressao = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
+    if (pressao && focusWidget() == OrderBox())
+        return true;
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FormWindow::LoadAndShow()
+{
+    Raise([](FormEvents& e) { e.Form_Load(); });
+    if (terminando_)
+        return;
+    OrderBox()->setFocus(Qt::OtherFocusReason);
+    show();
+    activateWindow();
+}
+
+void FormWindow::SetControlBackground(Controle controle, const QColor& cor)
+{
+    SetBackground(Control(controle), cor);
+}
+
+QWidget* FormWindow::Control(Controle controle) const
+{
+    return controles_[static_cast<std::size_t>(controle)];
+}
+
+TextBox* FormWindow::OrderBox() const
+{
+    return static_cast<TextBox*>(Control(Controle::txtOrdem));
+}
+
+QCheckBox* FormWindow::CheckBox() const
+{
+    return static_cast<QCheckBox*>(Control(Controle::chkPausado));
+}
+
+QPointF FormWindow::TwipsPerPixel() const
+{
+    const QScreen* tela = screen();
+    return {1440.0 / tela->logicalDotsPerInchX(), 1440.0 / tela->logicalDotsPerInchY()};
+}
+
+void FormWindow::SetClientSize(QSize pixels)
+{
+    resize(pixels.expandedTo(QSize(1, 1)));
+    FollowClientSize();
+}
+
+void FormWindow::FollowClientSize()
+{
+    const QScreen* tela = screen();
+    canvas_.Resize(size(), devicePixelRatioF(), {tela->logicalDotsPerInchX(), tela->logicalDotsPerInchY()});
+}
+
+void FormWindow::resizeEvent(QResizeEvent* evento)
+{
+    FollowClientSize();
+    QWidget::resizeEvent(evento);
+}
+
+void FormWindow::paintEvent(QPaintEvent* evento)
+{
+    const QRect area = evento->rect();
+    const qreal razao = canvas_.Image().devicePixelRatio();
+    QPainter pintor(this);
+    pintor.drawImage(QRectF(area), canvas_.Image(),
+                     QRectF(area.x() * razao, area.y() * razao, area.width() * razao, area.height() * razao));
+}
+
+void FormWindow::End()
+{
+    terminando_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void FormWindow::closeEvent(QCloseEvent* evento)
+{
+    terminando_ = true;
+    evento->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "Canvas.h"
+#include "FormEvents.h"
+#include "FormSurface.h"
+
+class QCheckBox;
+class TextBox;
+
+// The program's one window, "Form1": the seven designed controls over the kept drawing. It
+// raises the program's handlers for the events the program listens to, and nothing else.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow();
+
+    // Not owned; nothing is raised until it is set.
+    void SetEvents(FormEvents* eventos) { eventos_ = eventos; }
+    // Form_Load, then the window opens with the focus in the order box.
+    void LoadAndShow();
+
+    QWidget* Control(Controle controle) const;
+    // A button keeps its frame and shows the colour flat; other controls fill with it.
+    void SetControlBackground(Controle controle, const QColor& cor);
+    TextBox* OrderBox() const;
+    QCheckBox* CheckBox() const;
+
+    // From the screen's logical resolution: 15 at 96 dots per inch.
+    QPointF TwipsPerPixel() const;
+    // The kept drawing follows the client area's size.
+    void SetClientSize(QSize pixels);
+    Canvas& Drawing() { return canvas_; }
+    const QImage& Image() const { return canvas_.Image(); }
+
+    // The window goes at once and every wait gives up; closing it from its frame does the same.
+    void End();
+    bool Ending() const { return terminando_; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void OnFocusChanged(QWidget* agora);
+    void FollowClientSize();
+    template <class Handler>
+    void Raise(Handler handler)
+    {
+        if (eventos_ && !terminando_)
+            handler(*eventos_);
+    }
+
+    std::array<QWidget*, 7> controles_{};
+    FormEvents* eventos_ = nullptr;
+    Canvas canvas_;
+    // Whether the program was last told that the order box has the focus: a window that
+    // loses and regains activation tells it nothing.
+    bool caixaComFoco_ = false;
+    bool terminando_ = false;
+};

@@ -1,0 +1,242 @@
+#include "QtFormSurface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "FontFaces.h"
+#include "FormWindow.h"
+#include "KeyStrokes.h"
+#include "QtConversions.h"
+#include "TextBox.h"
+
+namespace {
+
+// The frame and caption bar are taken to be this wide and tall whatever the window manager
+// draws, so that a requested outer size always gives the same client area.
+constexpr int kFrameAcross = 8, kFrameDown = 34;
+
+QMessageBox::Icon IconFor(int estilo)
+{
+    switch (estilo & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
+{
+    const QPointF tpp = janela_.TwipsPerPixel();
+    mapa_.UseTwips(tpp.x(), tpp.y());
+    larguraExterna_ = float((janela_.width() + kFrameAcross) * tpp.x());
+    alturaExterna_ = float((janela_.height() + kFrameDown) * tpp.y());
+}
+
+std::string QtFormSurface::NumberText(std::int16_t numero)
+{
+    return (numero >= 0 ? " " : "") + std::to_string(numero);
+}
+
+QSizeF QtFormSurface::Client() const
+{
+    return QSizeF(janela_.Drawing().ClientSize());
+}
+
+QWidget* QtFormSurface::ControlWidget(Controle controle) const
+{
+    return janela_.Control(controle);
+}
+
+float QtFormSurface::ScreenWidthTwips()
+{
+    return float(janela_.screen()->geometry().width() * janela_.TwipsPerPixel().x());
+}
+
+float QtFormSurface::ScreenHeightTwips()
+{
+    return float(janela_.screen()->geometry().height() * janela_.TwipsPerPixel().y());
+}
+
+float QtFormSurface::TwipsPerPixelX() { return float(janela_.TwipsPerPixel().x()); }
+float QtFormSurface::TwipsPerPixelY() { return float(janela_.TwipsPerPixel().y()); }
+
+void QtFormSurface::SetWindowWidth(float twips)
+{
+    larguraExterna_ = twips;
+    janela_.SetClientSize({qRound(twips / TwipsPerPixelX()) - kFrameAcross, janela_.height()});
+}
+
+void QtFormSurface::SetWindowHeight(float twips)
+{
+    alturaExterna_ = twips;
+    janela_.SetClientSize({janela_.width(), qRound(twips / TwipsPerPixelY()) - kFrameDown});
+}
+
+void QtFormSurface::SetWindowLeft(float twips)
+{
+    janela_.move(qRound(twips / TwipsPerPixelX()), janela_.pos().y());
+}
+
+void QtFormSurface::SetWindowTop(float twips)
+{
+    janela_.move(janela_.pos().x(), qRound(twips / TwipsPerPixelY()));
+}
+
+float QtFormSurface::WindowWidth() { return larguraExterna_; }
+float QtFormSurface::WindowHeight() { return alturaExterna_; }
+
+void QtFormSurface::SetTwipScale()
+{
+    mapa_.UseTwips(TwipsPerPixelX(), TwipsPerPixelY());
+}
+
+void QtFormSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
+{
+    mapa_.UseLogical(x1, y1, x2, y2);
+}
+
+void QtFormSurface::SetBackColor(Cor cor)
+{
+    janela_.Drawing().Fill(ToQColor(cor));
+    janela_.update();
+}
+
+void QtFormSurface::SetPersistentDrawing(bool ligado)
+{
+    // Drawing always goes to the kept image; the flag only records the program's wish.
+    persistente_ = ligado;
+}
+
+void QtFormSurface::SetFontName(const std::string& nome) { fonteNome_ = nome; }
+void QtFormSurface::SetFontSize(float pontos) { fontePontos_ = pontos; }
+void QtFormSurface::SetForeColor(Cor cor) { corFrente_ = ToQColor(cor); }
+void QtFormSurface::SetFillColor(Cor cor) { corPreenchimento_ = ToQColor(cor); }
+void QtFormSurface::SetFillStyle(int estilo) { estiloPreenchimento_ = estilo; }
+void QtFormSurface::SetLineWidth(int pixels) { larguraLinha_ = pixels; }
+void QtFormSurface::SetTextX(float x) { textoX_ = x; }
+void QtFormSurface::SetTextY(float y) { textoY_ = y; }
+
+void QtFormSurface::DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
+{
+    const QPointF a = mapa_.ToPixels(x1, y1, Client()), b = mapa_.ToPixels(x2, y2, Client());
+    janela_.update(janela_.Drawing().Line(a.toPoint(), b.toPoint(), cor ? ToQColor(*cor) : corFrente_,
+                                          larguraLinha_));
+}
+
+void QtFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
+{
+    std::optional<QColor> preenchimento;
+    if (estiloPreenchimento_ == 0)
+        preenchimento = corPreenchimento_;
+    janela_.update(janela_.Drawing().Box(mapa_.CornersToPixels(x1, y1, x2, y2, Client()),
+                                         cor ? ToQColor(*cor) : corFrente_, preenchimento, larguraLinha_));
+}
+
+void QtFormSurface::PrintLine(const std::string& texto)
+{
+    Canvas& tela = janela_.Drawing();
+    const QFont fonte = ProgramFont(fonteNome_, fontePontos_);
+    janela_.update(tela.Text(mapa_.ToPixels(textoX_, textoY_, Client()).toPoint(), ToQString(texto), fonte,
+                             corFrente_));
+    textoX_ = 0;
+    textoY_ += float(mapa_.PixelsToHeight(tela.LineHeight(fonte), Client()));
+}
+
+void QtFormSurface::PrintLine(std::int16_t numero)
+{
+    PrintLine(NumberText(numero));
+}
+
+void QtFormSurface::PlaceControl(Controle controle, float left, float top, float width, float height)
+{
+    const QPointF canto = mapa_.ToPixels(left, top, Client());
+    const QSizeF tamanho = mapa_.LengthToPixels(width, height, Client());
+    ControlWidget(controle)->setGeometry(qRound(canto.x()), qRound(canto.y()), qAbs(qRound(tamanho.width())),
+                                         qAbs(qRound(tamanho.height())));
+}
+
+void QtFormSurface::SetControlBackColor(Controle controle, Cor cor)
+{
+    janela_.SetControlBackground(controle, ToQColor(cor));
+}
+
+void QtFormSurface::SetFocus(Controle controle)
+{
+    ControlWidget(controle)->setFocus(Qt::OtherFocusReason);
+}
+
+int QtFormSurface::CheckBoxValue(Controle controle)
+{
+    const auto* caixa = qobject_cast<QCheckBox*>(ControlWidget(controle));
+    return caixa && caixa->isChecked() ? 1 : 0;
+}
+
+void QtFormSurface::SetCheckBoxValue(Controle controle, int valor)
+{
+    if (auto* caixa = qobject_cast<QCheckBox*>(ControlWidget(controle)))
+        caixa->setChecked(valor != 0);
+}
+
+std::string QtFormSurface::TextOf(Controle controle)
+{
+    QWidget* alvo = ControlWidget(controle);
+    QString texto;
+    if (const auto* caixa = qobject_cast<QLineEdit*>(alvo))
+        texto = caixa->text();
+    else if (const auto* botao = qobject_cast<QAbstractButton*>(alvo))
+        texto = botao->text();
+    else if (const auto* rotulo = qobject_cast<QLabel*>(alvo))
+        texto = rotulo->text();
+    return texto.toStdString();
+}
+
+void QtFormSurface::SetSelection(Controle controle, int inicio, int comprimento)
+{
+    if (auto* caixa = qobject_cast<QLineEdit*>(ControlWidget(controle)))
+        caixa->setSelection(inicio, comprimento);
+}
+
+void QtFormSurface::MessageBox(const std::string& texto, int estilo)
+{
+    if (janela_.Ending())
+        return;
+    QString mensagem = ToQString(texto);
+    mensagem.replace("\r\n", "\n");
+    QMessageBox caixa(IconFor(estilo), QString::fromUtf8("Quadrado Mágico"), mensagem, QMessageBox::Ok, &janela_);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+void QtFormSurface::SendKeys(const std::string& teclas)
+{
+    QWidget* alvo = QApplication::focusWidget();
+    if (!alvo)
+        alvo = janela_.focusWidget() ? janela_.focusWidget() : &janela_;
+    PostKeys(alvo, ParseKeys(teclas));
+}
+
+void QtFormSurface::Beep()
+{
+    QApplication::beep();
+}
+
+bool QtFormSurface::PumpEvents()
+{
+    if (janela_.Ending())
+        return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return !janela_.Ending();
+}
+
+void QtFormSurface::EndProgram()
+{
+    janela_.End();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <string>
+
+#include "CoordinateMap.h"
+#include "FormSurface.h"
+
+class FormWindow;
+class QWidget;
+
+// The window runtime on Qt Widgets: FormSurface over one FormWindow and its kept drawing.
+class QtFormSurface : public FormSurface {
+public:
+    explicit QtFormSurface(FormWindow& janela);
+
+    FormWindow& Window() { return janela_; }
+    // What a number prints as: one blank before a non-negative number, the sign otherwise.
+    static std::string NumberText(std::int16_t numero);
+
+    float ScreenWidthTwips() override;
+    float ScreenHeightTwips() override;
+    float TwipsPerPixelX() override;
+    float TwipsPerPixelY() override;
+    void SetWindowWidth(float twips) override;
+    void SetWindowHeight(float twips) override;
+    void SetWindowLeft(float twips) override;
+    void SetWindowTop(float twips) override;
+    float WindowWidth() override;
+    float WindowHeight() override;
+
+    void SetTwipScale() override;
+    void SetLogicalScale(float x1, float y1, float x2, float y2) override;
+    void SetBackColor(Cor cor) override;
+    void SetPersistentDrawing(bool ligado) override;
+
+    void SetFontName(const std::string& nome) override;
+    void SetFontSize(float pontos) override;
+    void SetForeColor(Cor cor) override;
+    void SetFillColor(Cor cor) override;
+    void SetFillStyle(int estilo) override;
+    void SetLineWidth(int pixels) override;
+    void SetTextX(float x) override;
+    void SetTextY(float y) override;
+    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
+    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
+    void PrintLine(const std::string& texto) override;
+    void PrintLine(std::int16_t numero) override;
+
+    void PlaceControl(Controle controle, float left, float top, float width, float height) override;
+    void SetControlBackColor(Controle controle, Cor cor) override;
+    void SetFocus(Controle controle) override;
+    int CheckBoxValue(Controle controle) override;
+    void SetCheckBoxValue(Controle controle, int valor) override;
+    std::string TextOf(Controle controle) override;
+    void SetSelection(Controle controle, int inicio, int comprimento) override;
+
+    void MessageBox(const std::string& texto, int estilo) override;
+    void SendKeys(const std::string& teclas) override;
+    void Beep() override;
+    bool PumpEvents() override;
+    void EndProgram() override;
+
+private:
+    QSizeF Client() const;
+    QWidget* ControlWidget(Controle controle) const;
+
+    FormWindow& janela_;
+    CoordinateMap mapa_;
+    // The outer size last asked for, read back exactly as asked.
+    float larguraExterna_, alturaExterna_;
+
+    std::string fonteNome_ = "Times New Roman";
+    float fontePontos_ = 8.25f;
+    QColor corFrente_ = Qt::black, corPreenchimento_ = Qt::black;
+    int estiloPreenchimento_ = 1, larguraLinha_ = 1;
+    float textoX_ = 0, textoY_ = 0;
+    bool persistente_ = false;
+};
