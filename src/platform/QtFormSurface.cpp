@@ -213,6 +213,10 @@ void QtFormSurface::MessageBox(const std::string& texto, int estilo)
     QMessageBox caixa(IconFor(estilo), QString::fromUtf8("Quadrado Mágico"), mensagem, QMessageBox::Ok, &janela_);
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
+    // The window the box was opened from gets the keyboard back, as with a window manager
+    // that hands it to the owner, so that the focus set next is the focus typed into.
+    if (!janela_.Ending())
+        janela_.activateWindow();
 }
 
 void QtFormSurface::SendKeys(const std::string& teclas)

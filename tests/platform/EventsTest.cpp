@@ -1,0 +1,340 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "RecordingEvents.h"
+#include "TextBox.h"
+
+Q_DECLARE_METATYPE(Controle)
+
+namespace {
+
+// Presses OK on every message box that opens, and counts them.
+class MessageBoxAnswerer : public QObject {
+public:
+    int answered = 0;
+    std::function<void()> beforeAnswer;
+    MessageBoxAnswerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (caixa && caixa->isVisible()) {
+                ++answered;
+                if (beforeAnswer)
+                    beforeAnswer();
+                caixa->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// How a test moves the focus away from the order box.
+enum class Leave { SendKeysTab, TypedTab, TypedBacktab, TypedEnter, MouseClick, SetFocus };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+// The order box's events, the buttons' clicks, waiting for events and the end of the program,
+// on a shown window.
+class EventsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Form> form_;
+    QWidget* Control(Controle c) { return form_->window.Control(c); }
+    TextBox* Box() { return form_->window.OrderBox(); }
+
+    // The program's order box: Enter leaves it as Tab does, and leaving it with anything but
+    // an order of 3 to 30 reports once and puts the focus back, with the text selected.
+    void ValidateLikeTheProgram()
+    {
+        RecordingEvents& e = form_->events;
+        QtFormSurface& s = form_->surface;
+        e.onGotFocus = [&s] { s.SetSelection(Controle::txtOrdem, 0, int(QString::fromStdString(s.TextOf(Controle::txtOrdem)).size())); };
+        e.onKeyPress = [&s](std::int16_t& k) {
+            if (k == 13) {
+                k = 0;
+                s.SendKeys("{Tab}");
+            }
+        };
+        e.onLostFocus = [&s] {
+            bool ok = false;
+            const int ordem = QString::fromStdString(s.TextOf(Controle::txtOrdem)).toInt(&ok);
+            if (ok && ordem >= 3 && ordem <= 30)
+                return;
+            s.MessageBox("Entrada incorreta", 16);
+            s.SetFocus(Controle::txtOrdem);
+            s.SetFocus(Controle::txtOrdem);
+        };
+    }
+
+    void Open()
+    {
+        form_->window.LoadAndShow();
+        QVERIFY(QTest::qWaitForWindowActive(&form_->window));
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+    }
+
+    void LeaveTheBox(Leave como, Controle alvo)
+    {
+        switch (como) {
+        case Leave::SendKeysTab: form_->surface.SendKeys("{Tab}"); break;
+        case Leave::TypedTab: QTest::keyClick(Box(), Qt::Key_Tab); break;
+        case Leave::TypedBacktab: QTest::keyClick(Box(), Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Leave::TypedEnter: QTest::keyClick(Box(), Qt::Key_Return); break;
+        case Leave::MouseClick: QTest::mouseClick(Control(alvo), Qt::LeftButton); break;
+        case Leave::SetFocus: form_->surface.SetFocus(alvo); break;
+        }
+    }
+
+private slots:
+    void init() { form_ = std::make_unique<Form>(); }
+    void cleanup() { form_.reset(); }
+
+    void formLoadRunsBeforeTheWindowShowsThenTheBoxHasTheFocusWithItsTextSelected()
+    {
+        ValidateLikeTheProgram();
+        bool visivelAoCarregar = true;
+        form_->events.onLoad = [&] { visivelAoCarregar = form_->window.isVisible(); };
+        Open();
+        QVERIFY(!visivelAoCarregar);
+        QCOMPARE(form_->events.raised, QStringList({"Form_Load", "GotFocus"}));
+        QCOMPARE(Box()->selectedText(), QString("4"));
+    }
+
+    void leavingTheBoxForAnotherControlRaisesLostFocusOnce_data()
+    {
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<Controle>("target");
+        QTest::newRow("Tab sent as keys") << Leave::SendKeysTab << Controle::cmdIniciar;
+        QTest::newRow("Tab typed") << Leave::TypedTab << Controle::cmdIniciar;
+        QTest::newRow("Shift+Tab typed") << Leave::TypedBacktab << Controle::cmdContinua;
+        QTest::newRow("Enter typed") << Leave::TypedEnter << Controle::cmdIniciar;
+        QTest::newRow("mouse on a button") << Leave::MouseClick << Controle::cmdFechar;
+        QTest::newRow("mouse on the check box") << Leave::MouseClick << Controle::chkPausado;
+        QTest::newRow("focus set by the program") << Leave::SetFocus << Controle::cmdContinua;
+    }
+    void leavingTheBoxForAnotherControlRaisesLostFocusOnce()
+    {
+        QFETCH(Leave, how);
+        QFETCH(Controle, target);
+        ValidateLikeTheProgram();
+        Open();
+        LeaveTheBox(how, target);
+        QTRY_COMPARE(QApplication::focusWidget(), Control(target));
+        QTest::qWait(50);
+        QCOMPARE(form_->events.Count("LostFocus"), 1);
+        QCOMPARE(form_->events.Count("GotFocus"), 1);
+    }
+
+    void sendKeysReturnsBeforeTheKeysArrive()
+    {
+        Open();
+        form_->surface.SendKeys("{Tab}");
+        QCOMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(form_->events.Count("LostFocus"), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Control(Controle::cmdIniciar));
+    }
+
+    void theWindowLosingActivationRaisesNoFocusEvent_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("another window") << "another window";
+        QTest::newRow("popup menu") << "popup menu";
+    }
+    void theWindowLosingActivationRaisesNoFocusEvent()
+    {
+        QFETCH(QString, cause);
+        Open();
+        const QStringList antes = form_->events.raised;
+        if (cause == "message box") {
+            MessageBoxAnswerer respostas;
+            form_->surface.MessageBox("Entrada incorreta", 16);
+            QCOMPARE(respostas.answered, 1);
+        } else if (cause == "another window") {
+            QWidget outra;
+            outra.show();
+            outra.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&outra));
+            form_->window.activateWindow();
+        } else {
+            QMenu menu;
+            menu.addAction("item");
+            QTimer::singleShot(100, &menu, &QMenu::close);
+            menu.exec(form_->window.mapToGlobal(QPoint(300, 300)));
+            form_->window.activateWindow();  // a popup takes no activation where a window manager runs
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&form_->window));
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        QTest::qWait(50);
+        QCOMPARE(form_->events.raised, antes);
+    }
+
+    void aWrongOrderGivesOneMessageAndTheBoxTakesTheFocusBackWithItsTextSelected_data()
+    {
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<Controle>("target");
+        QTest::newRow("Enter") << Leave::TypedEnter << Controle::cmdIniciar;
+        QTest::newRow("Tab") << Leave::TypedTab << Controle::cmdIniciar;
+        QTest::newRow("click on Iniciar") << Leave::MouseClick << Controle::cmdIniciar;
+        QTest::newRow("click on Próxima") << Leave::MouseClick << Controle::cmdContinua;
+        QTest::newRow("click on the check box") << Leave::MouseClick << Controle::chkPausado;
+    }
+    void aWrongOrderGivesOneMessageAndTheBoxTakesTheFocusBackWithItsTextSelected()
+    {
+        QFETCH(Leave, how);
+        QFETCH(Controle, target);
+        ValidateLikeTheProgram();
+        Open();
+        Box()->setText("99");
+        MessageBoxAnswerer respostas;
+        if (how == Leave::MouseClick) {
+            // A person lets go of the button while the message is up.
+            respostas.beforeAnswer = [&] { QTest::mouseRelease(Control(target), Qt::LeftButton); };
+            QTest::mousePress(Control(target), Qt::LeftButton);
+        } else {
+            LeaveTheBox(how, target);
+        }
+        QTRY_COMPARE(respostas.answered, 1);
+        QTest::qWait(100);
+        QCOMPARE(respostas.answered, 1);
+        QCOMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(Box()->selectedText(), QString("99"));
+        QCOMPARE(form_->events.Count("LostFocus"), 1);
+        for (Controle c : {Controle::cmdIniciar, Controle::cmdContinua, Controle::chkPausado})
+            QVERIFY(!static_cast<QAbstractButton*>(Control(c))->isDown());
+        QVERIFY(!form_->window.CheckBox()->isChecked());
+    }
+
+    void aClickRaisesItsButtonsHandlerOnceAfterTheBoxIsLeft_data()
+    {
+        QTest::addColumn<Controle>("button");
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("Iniciar") << Controle::cmdIniciar << "cmdIniciar_Click";
+        QTest::newRow("Próxima") << Controle::cmdContinua << "cmdContinua_Click";
+        QTest::newRow("Fechar") << Controle::cmdFechar << "cmdFechar_Click";
+    }
+    void aClickRaisesItsButtonsHandlerOnceAfterTheBoxIsLeft()
+    {
+        QFETCH(Controle, button);
+        QFETCH(QString, handler);
+        ValidateLikeTheProgram();
+        Open();
+        QTest::mouseClick(Control(button), Qt::LeftButton);
+        QCOMPARE(form_->events.raised.mid(2), QStringList({"LostFocus", handler}));
+    }
+
+    void keyAsciiDecidesWhatTheBoxTakes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("passed unchanged") << "12a" << "none" << "49 50 97" << "12a";
+        QTest::newRow("slash dropped") << "1/2" << "drop slash" << "49 47 50" << "12";
+        QTest::newRow("slash becomes a sent space") << "1/2" << "slash to space" << "49 47 32 50" << "1 2";
+        QTest::newRow("changed to another character") << "ab" << "a to x" << "97 98" << "xb";
+        QTest::newRow("Enter dropped") << "7\r" << "drop Enter" << "55 13" << "7";
+    }
+    void keyAsciiDecidesWhatTheBoxTakes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, rule);
+        QFETCH(QString, codes);
+        QFETCH(QString, text);
+        QtFormSurface& s = form_->surface;
+        form_->events.onKeyPress = [&](std::int16_t& k) {
+            if ((rule == "drop slash" && k == '/') || (rule == "drop Enter" && k == 13))
+                k = 0;
+            if (rule == "slash to space" && k == '/') {
+                k = 0;
+                s.SendKeys(" ");
+                QTest::qWait(20);  // the space arrives before the next typed key
+            }
+            if (rule == "a to x" && k == 'a')
+                k = 'x';
+        };
+        Open();
+        Box()->clear();
+        form_->events.raised.clear();
+        for (QChar c : typed) {
+            if (c == '\r')
+                QTest::keyClick(Box(), Qt::Key_Return);
+            else
+                QTest::keyClicks(Box(), QString(c));
+            QTest::qWait(1);
+        }
+        QTRY_COMPARE(Box()->text(), text);
+        QStringList esperados;
+        for (const QString& codigo : codes.split(' '))
+            esperados << "KeyPress " + codigo;
+        QCOMPARE(form_->events.raised, esperados);
+    }
+
+    void pumpEventsBlocksUntilAnEventArrivesInsteadOfSpinning()
+    {
+        Open();
+        bool chegou = false;
+        QTimer::singleShot(300, this, [&] { chegou = true; });
+        QElapsedTimer relogio;
+        relogio.start();
+        int voltas = 0;
+        while (!chegou) {
+            QVERIFY(form_->surface.PumpEvents());
+            ++voltas;
+        }
+        QVERIFY(relogio.elapsed() >= 250);
+        QVERIFY2(voltas < 20, qPrintable(QString::number(voltas)));
+    }
+
+    void endingTheProgramDuringAWaitMakesTheWaitGiveUp_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Fechar pressed") << "Fechar";
+        QTest::newRow("window closed from its frame") << "frame";
+        QTest::newRow("EndProgram from a timer") << "EndProgram";
+    }
+    void endingTheProgramDuringAWaitMakesTheWaitGiveUp()
+    {
+        QFETCH(QString, how);
+        form_->events.onClose = [this] { form_->surface.EndProgram(); };
+        Open();
+        QTimer::singleShot(50, this, [&] {
+            if (how == "Fechar")
+                QTest::mouseClick(Control(Controle::cmdFechar), Qt::LeftButton);
+            else if (how == "frame")
+                form_->window.close();
+            else
+                form_->surface.EndProgram();
+        });
+        int voltas = 0;
+        while (form_->surface.PumpEvents())
+            QVERIFY(++voltas < 1000);
+        QVERIFY(!form_->window.isVisible());
+        QVERIFY(form_->window.Ending());
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(!form_->surface.PumpEvents());
+        QVERIFY(relogio.elapsed() < 100);
+    }
+
+    void nothingIsRaisedOnceTheProgramEnds()
+    {
+        Open();
+        form_->surface.EndProgram();
+        const QStringList antes = form_->events.raised;
+        QTest::mouseClick(Control(Controle::cmdIniciar), Qt::LeftButton);
+        QCOMPARE(form_->events.raised, antes);
+    }
+};
+
+QTEST_MAIN(EventsTest)
+#include "EventsTest.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "FormEvents.h"
+#include "FormWindow.h"
+#include "QtFormSurface.h"
+
+// Stands in for the program's window class: records each handler raised, in order
+// ("Form_Load", "KeyPress 47", "cmdIniciar_Click"), and runs what a test hooks to it.
+struct RecordingEvents : FormEvents {
+    QStringList raised;
+    std::function<void()> onLoad, onGotFocus, onLostFocus, onClose;
+    std::function<void(std::int16_t&)> onKeyPress;
+
+    void Form_Load() override { Run("Form_Load", onLoad); }
+    void cmdIniciar_Click() override { raised << "cmdIniciar_Click"; }
+    void cmdContinua_Click() override { raised << "cmdContinua_Click"; }
+    void cmdFechar_Click() override { Run("cmdFechar_Click", onClose); }
+    void txtOrdem_GotFocus() override { Run("GotFocus", onGotFocus); }
+    void txtOrdem_LostFocus() override { Run("LostFocus", onLostFocus); }
+    void txtOrdem_KeyPress(std::int16_t& KeyAscii) override
+    {
+        raised << QString("KeyPress %1").arg(KeyAscii);
+        if (onKeyPress)
+            onKeyPress(KeyAscii);
+    }
+    qsizetype Count(const QString& handler) const { return raised.count(handler); }
+
+private:
+    void Run(const QString& name, const std::function<void()>& hook)
+    {
+        raised << name;
+        if (hook)
+            hook();
+    }
+};
+
+// One window with its surface and a recording stand-in bound to it.
+struct Form {
+    FormWindow window;
+    QtFormSurface surface{window};
+    RecordingEvents events;
+
+    Form() { window.SetEvents(&events); }
+};
