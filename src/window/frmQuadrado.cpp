@@ -11,6 +11,15 @@ std::int16_t Arredonda16(double valor)
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
 }
 
+// A number as it is shown: a blank holds the sign position of a non-negative one.
+std::string TextoComSinal(std::int16_t numero)
+{
+    std::string texto = std::to_string(numero);
+    if (numero >= 0)
+        texto.insert(texto.begin(), ' ');
+    return texto;
+}
+
 struct Botao {
     Controle controle;
     float left, top, width, height;
@@ -48,7 +57,7 @@ void frmQuadrado::Form_Load()
     }
 
     estado_.OrdemMaxima = 30;
-    estado_.OrdemMaximaTexto = " " + std::to_string(estado_.OrdemMaxima);
+    estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
     superficie_.SetCheckBoxValue(Controle::chkPausado, 0);
     superficie_.SetPersistentDrawing(true);
 
