@@ -92,6 +92,12 @@ FormWindow::FormWindow()
     canvas_.Fill(CaptionTextColour());
 }
 
+FormWindow::~FormWindow()
+{
+    // The base class still moves the focus while it takes the controls down.
+    disconnect(aoMudarFoco_);
+}
+
 void FormWindow::CreateControls()
 {
     const QPointF tpp = TwipsPerPixel();
@@ -120,7 +126,8 @@ void FormWindow::BindEvents()
     aoClicar(Controle::cmdFechar, &FormEvents::cmdFechar_Click);
     OrderBox()->SetKeyPressHandler(
         [this](std::int16_t& KeyAscii) { Raise([&](FormEvents& e) { e.txtOrdem_KeyPress(KeyAscii); }); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { OnFocusChanged(agora); });
+    aoMudarFoco_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* agora) { OnFocusChanged(agora); });
     for (Controle c : {Controle::cmdIniciar, Controle::cmdContinua, Controle::cmdFechar, Controle::chkPausado})
         Control(c)->installEventFilter(this);
 }

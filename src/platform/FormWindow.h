@@ -16,6 +16,7 @@ class FormWindow : public QWidget {
     Q_OBJECT
 public:
     FormWindow();
+    ~FormWindow() override;
 
     // Not owned; nothing is raised until it is set.
     void SetEvents(FormEvents* eventos) { eventos_ = eventos; }
@@ -58,6 +59,7 @@ private:
     }
 
     std::array<QWidget*, 7> controles_{};
+    QMetaObject::Connection aoMudarFoco_;
     FormEvents* eventos_ = nullptr;
     Canvas canvas_;
     // Whether the program was last told that the order box has the focus: a window that
