@@ -109,10 +109,9 @@ void QtFormSurface::SetBackColor(Cor cor)
     janela_.update();
 }
 
-void QtFormSurface::SetPersistentDrawing(bool ligado)
+void QtFormSurface::SetPersistentDrawing(bool)
 {
-    // Drawing always goes to the kept image; the flag only records the program's wish.
-    persistente_ = ligado;
+    // Drawing always goes to the kept image, which is what the window repaints from.
 }
 
 void QtFormSurface::SetFontName(const std::string& nome) { fonteNome_ = nome; }

@@ -75,5 +75,4 @@ private:
     QColor corFrente_ = Qt::black, corPreenchimento_ = Qt::black;
     int estiloPreenchimento_ = 1, larguraLinha_ = 1;
     float textoX_ = 0, textoY_ = 0;
-    bool persistente_ = false;
 };
