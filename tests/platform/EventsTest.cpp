@@ -6,35 +6,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "MessageBoxAnswerer.h"
 #include "RecordingEvents.h"
 #include "TextBox.h"
 
 Q_DECLARE_METATYPE(Controle)
 
 namespace {
-
-// Presses OK on every message box that opens, and counts them.
-class MessageBoxAnswerer : public QObject {
-public:
-    int answered = 0;
-    std::function<void()> beforeAnswer;
-    MessageBoxAnswerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (caixa && caixa->isVisible()) {
-                ++answered;
-                if (beforeAnswer)
-                    beforeAnswer();
-                caixa->done(QMessageBox::Ok);
-            }
-        });
-        timer_.start(20);
-    }
-
-private:
-    QTimer timer_;
-};
 
 // How a test moves the focus away from the order box.
 enum class Leave { SendKeysTab, TypedTab, TypedBacktab, TypedEnter, MouseClick, SetFocus };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+
+#include "FormWindow.h"
+#include "QtFormSurface.h"
+#include "TextBox.h"
+#include "frmQuadrado.h"
+
+// The program as main() puts it together: the window, its surface and the program's own
+// window class serving the events.
+struct RealWindow {
+    FormWindow window;
+    QtFormSurface surface{window};
+    frmQuadrado form{surface};
+
+    RealWindow() { window.SetEvents(&form); }
+
+    // Form_Load, then shown and active with the focus in the order box.
+    [[nodiscard]] bool Open()
+    {
+        window.LoadAndShow();
+        return QTest::qWaitForWindowActive(&window) &&
+               QTest::qWaitFor([this] { return QApplication::focusWidget() == Box(); });
+    }
+    QWidget* Control(Controle c) const { return window.Control(c); }
+    TextBox* Box() const { return window.OrderBox(); }
+};
