@@ -42,7 +42,10 @@ QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
 
 std::string QtFormSurface::NumberText(std::int16_t numero)
 {
-    return (numero >= 0 ? " " : "") + std::to_string(numero);
+    std::string texto = std::to_string(numero);
+    if (numero >= 0)
+        texto.insert(texto.begin(), ' ');
+    return texto;
 }
 
 QSizeF QtFormSurface::Client() const
@@ -199,8 +202,19 @@ std::string QtFormSurface::TextOf(Controle controle)
 
 void QtFormSurface::SetSelection(Controle controle, int inicio, int comprimento)
 {
-    if (auto* caixa = qobject_cast<QLineEdit*>(ControlWidget(controle)))
-        caixa->setSelection(inicio, comprimento);
+    auto* caixa = qobject_cast<QLineEdit*>(ControlWidget(controle));
+    if (!caixa)
+        return;
+    // The program counts characters; the box counts UTF-16 units, two for a character past U+FFFF.
+    const QString texto = caixa->text();
+    auto unidades = [&texto](int caracteres) {
+        qsizetype u = 0;
+        for (int c = 0; c < caracteres && u < texto.size(); ++c)
+            u += (texto.at(u).isHighSurrogate() && u + 1 < texto.size()) ? 2 : 1;
+        return u;
+    };
+    const qsizetype inicioU = unidades(inicio);
+    caixa->setSelection(int(inicioU), int(unidades(inicio + comprimento) - inicioU));
 }
 
 void QtFormSurface::MessageBox(const std::string& texto, int estilo)

@@ -188,6 +188,30 @@ private slots:
         QCOMPARE(Control(Controle::lblOrdem)->grab().toImage().pixelColor(1, 1), legenda);
         QCOMPARE(Control(Controle::Label1)->grab().toImage().pixelColor(1, 1), legenda);
     }
+
+    void aSelectionCountsCharactersNotUtf16Units_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("ascii") << "1234" << 0 << 4 << "1234";
+        QTest::newRow("accented") << "ação" << 1 << 2 << "çã";
+        QTest::newRow("past U+FFFF") << "7\U0001F600" "9" << 0 << 3 << "7\U0001F600" "9";
+        QTest::newRow("after a wide one") << "\U0001F600" "12" << 1 << 2 << "12";
+        QTest::newRow("longer than the text") << "12" << 0 << 10 << "12";
+    }
+    void aSelectionCountsCharactersNotUtf16Units()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, selected);
+        auto* box = qobject_cast<QLineEdit*>(Control(Controle::txtOrdem));
+        box->setText(text);
+        form_->surface.SetSelection(Controle::txtOrdem, start, length);
+        QCOMPARE(box->selectedText(), selected);
+    }
 };
 
 QTEST_MAIN(WindowTest)
