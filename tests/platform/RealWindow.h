@@ -8,11 +8,22 @@
 #include "TextBox.h"
 #include "frmQuadrado.h"
 
+// The Qt surface as the program uses it, counting its beeps: no platform lets a test hear one.
+struct BeepCountingSurface : QtFormSurface {
+    using QtFormSurface::QtFormSurface;
+    int beeps = 0;
+    void Beep() override
+    {
+        ++beeps;
+        QtFormSurface::Beep();
+    }
+};
+
 // The program as main() puts it together: the window, its surface and the program's own
 // window class serving the events.
 struct RealWindow {
     FormWindow window;
-    QtFormSurface surface{window};
+    BeepCountingSurface surface{window};
     frmQuadrado form{surface};
 
     RealWindow() { window.SetEvents(&form); }
