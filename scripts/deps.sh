@@ -7,7 +7,7 @@ pacotes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox imagemagick
   fontconfig fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  desktop-file-utils appstream valgrind
+  desktop-file-utils appstream valgrind time
 )
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "FirstFrame.h"
 #include "FormWindow.h"
 #include "QtFormSurface.h"
 #include "frmQuadrado.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     QtFormSurface superficie(janela);
     frmQuadrado formulario(superficie);
     janela.SetEvents(&formulario);
+    FirstFrame::WatchIfAsked(janela);
     janela.LoadAndShow();
     return janela.Ending() ? 0 : aplicacao.exec();
 }
