@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <optional>
 
@@ -10,6 +12,10 @@
 // and each call returns the area it changed, so that only that area need be repainted.
 class Canvas {
 public:
+    Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     // Follows the client area's size, keeping what was drawn; new parts take the back colour.
     // Text sizes in points follow the screen's logical dots per inch.
     void Resize(QSize client, qreal devicePixelRatio, QPointF logicalDpi);
@@ -22,12 +28,24 @@ public:
     // Transparent background, top-left corner of the line at the point.
     QRect Text(QPoint topoEsquerdo, const QString& texto, const QFont& fonte, const QColor& cor);
     // One line of this font, in client pixels.
-    qreal LineHeight(const QFont& fonte) const;
+    qreal LineHeight(const QFont& fonte);
 
     QSize ClientSize() const;
-    const QImage& Image() const { return image_; }
+    // Finished drawing: a copy taken of it stays as it is while drawing goes on.
+    const QImage& Image() const;
 
 private:
+    // One painter serves a run of drawing calls, a whole unpaced board among them, and ends
+    // when the image is handed out or replaced: starting a painter and resolving its font
+    // for every box and number cost more than drawing them.
+    QPainter& Painter();
+    void EndPainting() const;
+    const QFontMetricsF& Metrics(const QFont& fonte);
+
     QImage image_;
     QColor fundo_ = Qt::white;
+    mutable QPainter pintor_;
+    std::optional<QFont> fontePintor_;
+    std::optional<QFont> fonteMedida_;
+    std::optional<QFontMetricsF> medidas_;
 };

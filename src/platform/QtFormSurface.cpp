@@ -117,8 +117,26 @@ void QtFormSurface::SetPersistentDrawing(bool)
     // Drawing always goes to the kept image, which is what the window repaints from.
 }
 
-void QtFormSurface::SetFontName(const std::string& nome) { fonteNome_ = nome; }
-void QtFormSurface::SetFontSize(float pontos) { fontePontos_ = pontos; }
+void QtFormSurface::SetFontName(const std::string& nome)
+{
+    if (nome != fonteNome_)
+        fonte_.reset();
+    fonteNome_ = nome;
+}
+
+void QtFormSurface::SetFontSize(float pontos)
+{
+    if (pontos != fontePontos_)
+        fonte_.reset();
+    fontePontos_ = pontos;
+}
+
+const QFont& QtFormSurface::Font()
+{
+    if (!fonte_)
+        fonte_ = ProgramFont(fonteNome_, fontePontos_);
+    return *fonte_;
+}
 void QtFormSurface::SetForeColor(Cor cor) { corFrente_ = ToQColor(cor); }
 void QtFormSurface::SetFillColor(Cor cor) { corPreenchimento_ = ToQColor(cor); }
 void QtFormSurface::SetFillStyle(int estilo) { estiloPreenchimento_ = estilo; }
@@ -145,7 +163,7 @@ void QtFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optiona
 void QtFormSurface::PrintLine(const std::string& texto)
 {
     Canvas& tela = janela_.Drawing();
-    const QFont fonte = ProgramFont(fonteNome_, fontePontos_);
+    const QFont& fonte = Font();
     janela_.update(tela.Text(mapa_.ToPixels(textoX_, textoY_, Client()).toPoint(), ToQString(texto), fonte,
                              corFrente_));
     textoX_ = 0;

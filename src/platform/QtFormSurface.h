@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <optional>
 #include <string>
 
 #include "CoordinateMap.h"
@@ -64,6 +66,8 @@ public:
 private:
     QSizeF Client() const;
     QWidget* ControlWidget(Controle controle) const;
+    // The font in force, made once for each face and size rather than for every line printed.
+    const QFont& Font();
 
     FormWindow& janela_;
     CoordinateMap mapa_;
@@ -72,6 +76,7 @@ private:
 
     std::string fonteNome_ = "Times New Roman";
     float fontePontos_ = 8.25f;
+    std::optional<QFont> fonte_;
     QColor corFrente_ = Qt::black, corPreenchimento_ = Qt::black;
     int estiloPreenchimento_ = 1, larguraLinha_ = 1;
     float textoX_ = 0, textoY_ = 0;
