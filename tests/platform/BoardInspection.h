@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <cmath>
+#include <vector>
+
+#include "EstadoFormulario.h"
+
+// What a finished construction of order n must have left behind: a magic square of that order
+// in the grid and its sum, and the board of that order drawn with a number in every cell.
+// Each check answers with what is wrong, or an empty text.
+namespace BoardInspection {
+
+inline QString MagicSquareFault(const EstadoFormulario& e, int n)
+{
+    const int soma = n * (n * n + 1) / 2;
+    std::vector<bool> visto(static_cast<std::size_t>(n * n + 1));
+    for (int i = 0; i < Grade::Tamanho; ++i)
+        for (int j = 0; j < Grade::Tamanho; ++j) {
+            const int v = e.Matriz(i, j);
+            const bool dentro = i >= 1 && i <= n && j >= 1 && j <= n;
+            if (dentro ? v < 1 || v > n * n || visto[static_cast<std::size_t>(v)] : v != 0)
+                return QString("grid cell (%1, %2) holds %3").arg(i).arg(j).arg(v);
+            if (dentro)
+                visto[static_cast<std::size_t>(v)] = true;
+        }
+    int diagonal = 0, antidiagonal = 0;
+    for (int k = 1; k <= n; ++k) {
+        int linha = 0, coluna = 0;
+        for (int m = 1; m <= n; ++m) {
+            linha += e.Matriz(k, m);
+            coluna += e.Matriz(m, k);
+        }
+        if (linha != soma || coluna != soma)
+            return QString("row or column %1 adds up to %2 / %3, not %4").arg(k).arg(linha).arg(coluna).arg(soma);
+        diagonal += e.Matriz(k, k);
+        antidiagonal += e.Matriz(k, n + 1 - k);
+    }
+    if (diagonal != soma || antidiagonal != soma)
+        return QString("the diagonals add up to %1 and %2, not %3").arg(diagonal).arg(antidiagonal).arg(soma);
+    if (e.Soma != soma)
+        return QString("the sum kept is %1, not %2").arg(e.Soma).arg(soma);
+    return {};
+}
+
+// The kept image against the logical scale that spans the client area.
+class Picture {
+public:
+    Picture(const QImage& imagem, QSize cliente, const EstadoFormulario& e)
+        : imagem_(imagem),
+          sx_(cliente.width() * imagem.devicePixelRatio() / e.LarguraTela),
+          sy_(cliente.height() * imagem.devicePixelRatio() / e.AlturaTela)
+    {
+    }
+
+    // The image pixels of a logical rectangle, less a margin of pixels on every side.
+    QRect Pixels(double x1, double y1, double x2, double y2, int margem = 0) const
+    {
+        return QRect(QPoint(int(std::ceil(x1 * sx_)) + margem, int(std::ceil(y1 * sy_)) + margem),
+                     QPoint(int(std::floor(x2 * sx_)) - margem, int(std::floor(y2 * sy_)) - margem));
+    }
+    double PixelsPerUnitX() const { return sx_; }
+
+    template <class Test>
+    bool Any(const QRect& area, Test teste) const
+    {
+        const QRect dentro = area & imagem_.rect();
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                if (teste(imagem_.pixel(x, y)))
+                    return true;
+        return false;
+    }
+    bool Contains(const QRect& area) const { return imagem_.rect().contains(area); }
+
+private:
+    const QImage& imagem_;
+    double sx_, sy_;
+};
+
+inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
+inline bool FrameGreen(QRgb p) { return qRed(p) < 60 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) > 60 && qBlue(p) < 140; }
+
+inline QString BoardFault(const QImage& imagem, QSize cliente, const EstadoFormulario& e, int n)
+{
+    const Picture quadro(imagem, cliente, e);
+    const int esquerda = e.Esquerda, topo = e.Topo, lado = e.Lado;
+    const int direita = esquerda + n * lado, base = topo + n * lado;
+    // Clear of the grid lines and of the outline of the cell's own box.
+    const int margem = std::max(4, int(0.15 * lado * quadro.PixelsPerUnitX()));
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
+            const QRect celula = quadro.Pixels(x, y, x + lado, y + lado, margem);
+            if (!quadro.Contains(celula))
+                return QString("cell (%1, %2) lies outside the client area").arg(i).arg(j);
+            if (!quadro.Any(celula, Ink))
+                return QString("cell (%1, %2) shows no number").arg(i).arg(j);
+        }
+    // The frame two units outside the board's right and bottom edges says how wide it was drawn.
+    const int meio = (topo + base) / 2, centro = (esquerda + direita) / 2;
+    if (!quadro.Any(quadro.Pixels(direita, meio, direita + 5, meio + 4), FrameGreen) ||
+        !quadro.Any(quadro.Pixels(centro, base, centro + 4, base + 5), FrameGreen))
+        return QString("no frame round a board of %1 x %1 cells of %2").arg(n).arg(lado);
+    if (!quadro.Any(quadro.Pixels(40, 490, 178, 545), Ink))
+        return "no sum printed";
+    return {};
+}
+
+}  // namespace BoardInspection
