@@ -19,7 +19,7 @@ trabalho=$(mktemp -d)
 xpid=""
 trap 'kill $xpid 2>/dev/null; rm -rf "$trabalho"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
 xpid=$!
 for _ in $(seq 100); do [ -s "$trabalho/display" ] && break; sleep 0.1; done
 tela=":$(head -1 "$trabalho/display")"

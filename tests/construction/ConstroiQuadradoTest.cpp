@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <set>
-
+#include "FalhaDoQuadrado.h"
 #include "Gravador.h"
 
 namespace {
@@ -12,33 +10,7 @@ namespace {
 // What must hold after a construction of order n on an empty grid.
 void EsperaQuadradoMagico(const Grade& matriz, int n)
 {
-    const int soma = n * (n * n + 1) / 2;
-    std::set<int> vistos;
-    int diagonal = 0, antidiagonal = 0;
-    for (int i = 1; i <= n; ++i) {
-        int linha = 0, coluna = 0;
-        for (int j = 1; j <= n; ++j) {
-            linha += matriz(i, j);
-            coluna += matriz(j, i);
-            vistos.insert(matriz(i, j));
-        }
-        EXPECT_EQ(linha, soma) << "row " << i;
-        EXPECT_EQ(coluna, soma) << "column " << i;
-        diagonal += matriz(i, i);
-        antidiagonal += matriz(i, n + 1 - i);
-    }
-    EXPECT_EQ(diagonal, soma);
-    EXPECT_EQ(antidiagonal, soma);
-    ASSERT_EQ(static_cast<int>(vistos.size()), n * n) << "a number repeats";
-    EXPECT_EQ(*vistos.begin(), 1);
-    EXPECT_EQ(*vistos.rbegin(), n * n);
-    for (int k = 0; k < Grade::Tamanho; ++k) {
-        for (int l = 0; l < Grade::Tamanho; ++l) {
-            if (k == 0 || l == 0 || k > n || l > n) {
-                ASSERT_EQ(matriz(k, l), 0) << "written outside the square at " << k << "," << l;
-            }
-        }
-    }
+    EXPECT_EQ(FalhaDoQuadradoMagico(matriz, n), "") << "order " << n;
 }
 
 class TodaOrdem : public testing::TestWithParam<int> {};

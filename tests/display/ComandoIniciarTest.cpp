@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "FalhaDoQuadrado.h"
 #include "Quadro.h"
 
 namespace {
-
-// Every row, column and diagonal of the N x N block adds up to the magic sum, 1..N*N once each.
-bool EhQuadradoMagico(const Grade& m, int n)
-{
-    const int soma = n * (n * n + 1) / 2;
-    std::set<int> vistos;
-    int d1 = 0, d2 = 0;
-    for (int i = 1; i <= n; ++i) {
-        int linha = 0, coluna = 0;
-        for (int j = 1; j <= n; ++j) {
-            linha += m(i, j);
-            coluna += m(j, i);
-            vistos.insert(m(i, j));
-        }
-        if (linha != soma || coluna != soma)
-            return false;
-        d1 += m(i, i);
-        d2 += m(i, n + 1 - i);
-    }
-    return d1 == soma && d2 == soma && static_cast<int>(vistos.size()) == n * n && *vistos.begin() == 1;
-}
 
 struct Tabuleiro {
     int ordem, lado, esquerda, topo;
@@ -57,7 +35,7 @@ TEST_P(TabuleiroDaOrdem, IsCentredWithItsClassMetricsFramedAndRuled)
     };
     EXPECT_EQ(inicio, esperado);
     EXPECT_EQ(q.superficie.Com("DrawLine").size(), 2u * static_cast<unsigned>(t.ordem + 1));
-    EXPECT_TRUE(EhQuadradoMagico(q.estado.Matriz, t.ordem));
+    EXPECT_EQ(FalhaDoQuadradoMagico(q.estado.Matriz, t.ordem), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordens, TabuleiroDaOrdem, testing::Values(
@@ -116,7 +94,7 @@ TEST(ComandoIniciar, EveryStartBuildsACorrectSquareWhateverCameBefore)
         Quadro q;
         for (int ordem : sequencia) {
             q.Inicia(ordem);
-            EXPECT_TRUE(EhQuadradoMagico(q.estado.Matriz, ordem)) << "order " << ordem;
+            EXPECT_EQ(FalhaDoQuadradoMagico(q.estado.Matriz, ordem), "") << "order " << ordem;
             EXPECT_EQ(q.superficie.chamadas.back(), "SetFocus(cmdFechar)");
         }
     }
@@ -146,7 +124,7 @@ TEST(ComandoIniciar, AStartPressDuringAWaitIsRefusedWithABeep)
     EXPECT_EQ(q.superficie.Com("Beep").size(), 1u);
     EXPECT_EQ(q.superficie.Com("SetFontName").size(), 1u) << "a second board was drawn";
     EXPECT_EQ(q.superficie.bombeamentos, 25);
-    EXPECT_TRUE(EhQuadradoMagico(q.estado.Matriz, 5));
+    EXPECT_EQ(FalhaDoQuadradoMagico(q.estado.Matriz, 5), "");
     EXPECT_FALSE(q.iniciar.EmAndamento());
 }
 
@@ -155,7 +133,7 @@ TEST(ComandoIniciar, AnOrderChangedDuringAWaitReachesNeitherTheBoardNorTheSum)
     Quadro q;
     q.PressionaProximaACadaEspera([&] { q.estado.Ordem = 30; });
     q.Inicia(7);
-    EXPECT_TRUE(EhQuadradoMagico(q.estado.Matriz, 7));
+    EXPECT_EQ(FalhaDoQuadradoMagico(q.estado.Matriz, 7), "");
     EXPECT_EQ(q.estado.Soma, 175);
     EXPECT_EQ(q.superficie.Com("PrintLine").back(), "PrintLine( 175)");
     EXPECT_EQ(q.estado.Ordem, 30) << "the new order waits for the next start";

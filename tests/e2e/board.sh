@@ -43,11 +43,18 @@ if ! kill -0 "$ppid" 2>/dev/null; then
   echo "FAIL the program ended before its window was closed"
   falhas=$((falhas + 1))
 else
-  xdotool windowactivate --sync "$janela" key alt+F4
+  # The window manager may still be settling under load: activation is tried a few times, since
+  # its Alt+F4 closes the active window.
+  for _ in 1 2 3 4 5; do
+    timeout 2 xdotool windowactivate --sync "$janela" 2>/dev/null && break
+    sleep 0.3
+  done
+  xdotool key alt+F4
   if e2e_ended 1; then
     echo "ok   closing the window from its frame during a wait ended the program (code $codigo)"
   else
     echo "FAIL the program still runs a second after its window was closed from the frame"
+    echo "--- the window manager said:"; cat "$trabalho/openbox.log"
     falhas=$((falhas + 1))
   fi
 fi

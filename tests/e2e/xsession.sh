@@ -13,8 +13,10 @@ falhas=0
 trap 'kill $ppid $wmpid $xpid 2>/dev/null; rm -rf "$trabalho"' EXIT
 
 e2e_display() {
-  # Xvfb picks a free display itself, so that runs side by side never share one.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+  # Xvfb picks a free display itself, so that runs side by side never share one. Without
+  # -noreset the server resets when its last client leaves, and a client that connects during
+  # the reset (the window manager, right after the probe below) is turned away.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
   xpid=$!
   for _ in $(seq 100); do [ -s "$trabalho/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$trabalho/display")"
@@ -24,7 +26,9 @@ e2e_display() {
     # A private configuration directory keeps the user's own key bindings out.
     XDG_CONFIG_HOME="$trabalho/config" openbox >"$trabalho/openbox.log" 2>&1 &
     wmpid=$!
-    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+      { echo "the window manager did not start"; cat "$trabalho/openbox.log"; exit 1; }
   fi
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "BoardInspection.h"
+#include "BoardChecks.h"
 #include "RealWindow.h"
 
 // Serves the window's events through the program's own handlers, and checks two of them: that
@@ -61,9 +61,9 @@ public:
             return;
         }
         ++builtByOrder[static_cast<std::size_t>(n)];
-        QString falha = BoardInspection::MagicSquareFault(e, n);
+        QString falha = BoardChecks::MagicSquareFault(e, n);
         if (falha.isEmpty())
-            falha = BoardInspection::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), e, n);
+            falha = BoardChecks::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), e, n);
         // Moving the focus to Fechar leaves the order box, whose wrong text pulls it back.
         const QWidget* foco = w_.window.focusWidget();
         const bool devolvido = foco == w_.Box() && e.EntradaInvalida;

@@ -7,39 +7,19 @@
 #include <vector>
 
 #include "EstadoFormulario.h"
+#include "FalhaDoQuadrado.h"
 
 // What a finished construction of order n must have left behind: a magic square of that order
 // in the grid and its sum, and the board of that order drawn with a number in every cell.
 // Each check answers with what is wrong, or an empty text.
-namespace BoardInspection {
+namespace BoardChecks {
 
 inline QString MagicSquareFault(const EstadoFormulario& e, int n)
 {
+    const std::string falha = FalhaDoQuadradoMagico(e.Matriz, n);
+    if (!falha.empty())
+        return QString::fromStdString("grid " + falha);
     const int soma = n * (n * n + 1) / 2;
-    std::vector<bool> visto(static_cast<std::size_t>(n * n + 1));
-    for (int i = 0; i < Grade::Tamanho; ++i)
-        for (int j = 0; j < Grade::Tamanho; ++j) {
-            const int v = e.Matriz(i, j);
-            const bool dentro = i >= 1 && i <= n && j >= 1 && j <= n;
-            if (dentro ? v < 1 || v > n * n || visto[static_cast<std::size_t>(v)] : v != 0)
-                return QString("grid cell (%1, %2) holds %3").arg(i).arg(j).arg(v);
-            if (dentro)
-                visto[static_cast<std::size_t>(v)] = true;
-        }
-    int diagonal = 0, antidiagonal = 0;
-    for (int k = 1; k <= n; ++k) {
-        int linha = 0, coluna = 0;
-        for (int m = 1; m <= n; ++m) {
-            linha += e.Matriz(k, m);
-            coluna += e.Matriz(m, k);
-        }
-        if (linha != soma || coluna != soma)
-            return QString("row or column %1 adds up to %2 / %3, not %4").arg(k).arg(linha).arg(coluna).arg(soma);
-        diagonal += e.Matriz(k, k);
-        antidiagonal += e.Matriz(k, n + 1 - k);
-    }
-    if (diagonal != soma || antidiagonal != soma)
-        return QString("the diagonals add up to %1 and %2, not %3").arg(diagonal).arg(antidiagonal).arg(soma);
     if (e.Soma != soma)
         return QString("the sum kept is %1, not %2").arg(e.Soma).arg(soma);
     return {};
@@ -109,4 +89,4 @@ inline QString BoardFault(const QImage& imagem, QSize cliente, const EstadoFormu
     return {};
 }
 
-}  // namespace BoardInspection
+}  // namespace BoardChecks
