@@ -72,8 +72,12 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
     case Controle::lblOrdem:
     case Controle::Label1:
         return new QLabel(texto, janela);
-    default:
-        return new QPushButton(texto, janela);
+    default: {
+        auto* botao = new QPushButton(texto, janela);
+        // Enter presses the focused button, as Space does.
+        botao->setAutoDefault(true);
+        return botao;
+    }
     }
 }
 
@@ -198,7 +202,9 @@ QPointF FormWindow::TwipsPerPixel() const
 
 void FormWindow::SetClientSize(QSize pixels)
 {
-    resize(pixels.expandedTo(QSize(1, 1)));
+    // The layout is made once, for this size, and the kept drawing is the client area: the
+    // user does not stretch the window out from under it.
+    setFixedSize(pixels.expandedTo(QSize(1, 1)));
     FollowClientSize();
 }
 

@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), drawn ? w_->Control(Controle::cmdFechar) : Box());
     }
 
+    // Enter leaves the box for "Iniciar", and a second Enter presses it, as on any desktop.
+    void aSecondEnterPressesIniciar()
+    {
+        Retype("5");
+        LeaveBy(Leave::Enter);
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdIniciar));
+        QTest::keyClick(w_->Control(Controle::cmdIniciar), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
+        QCOMPARE(w_->form.Estado().Soma, 65);
+    }
+
     void pastedTextIsValidatedLikeTypedText_data()
     {
         QTest::addColumn<Paste>("how");

@@ -131,6 +131,14 @@ private slots:
         QCOMPARE(form_->window.Drawing().ClientSize(), cliente);
     }
 
+    // The drawing is laid out once for the client area: the user cannot stretch it.
+    void theWindowKeepsTheSizeItIsGiven()
+    {
+        form_->window.SetClientSize({400, 300});
+        QCOMPARE(form_->window.minimumSize(), QSize(400, 300));
+        QCOMPARE(form_->window.maximumSize(), QSize(400, 300));
+    }
+
     void windowLeftAndTopPlaceTheFramesCorner()
     {
         QtFormSurface& s = form_->surface;
