@@ -241,7 +241,8 @@ void QtFormSurface::MessageBox(const std::string& texto, int estilo)
         return;
     QString mensagem = ToQString(texto);
     mensagem.replace("\r\n", "\n");
-    QMessageBox caixa(IconFor(estilo), QString::fromUtf8("Quadrado Mágico"), mensagem, QMessageBox::Ok, &janela_);
+    // No title is given: the box takes the program's display name, as in its menu entry.
+    QMessageBox caixa(IconFor(estilo), QString::fromUtf8("Quadrado mágico"), mensagem, QMessageBox::Ok, &janela_);
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
     // The window the box was opened from gets the keyboard back, as with a window manager
