@@ -12,6 +12,7 @@
 #include "KeyStrokes.h"
 #include "QtConversions.h"
 #include "TextBox.h"
+#include "TextoComSinal.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
     mapa_.UseTwips(tpp.x(), tpp.y());
     larguraExterna_ = float((janela_.width() + kFrameAcross) * tpp.x());
     alturaExterna_ = float((janela_.height() + kFrameDown) * tpp.y());
-}
-
-std::string QtFormSurface::NumberText(std::int16_t numero)
-{
-    std::string texto = std::to_string(numero);
-    if (numero >= 0)
-        texto.insert(texto.begin(), ' ');
-    return texto;
 }
 
 QSizeF QtFormSurface::Client() const
@@ -172,7 +165,7 @@ void QtFormSurface::PrintLine(const std::string& texto)
 
 void QtFormSurface::PrintLine(std::int16_t numero)
 {
-    PrintLine(NumberText(numero));
+    PrintLine(TextoComSinal(numero));
 }
 
 void QtFormSurface::PlaceControl(Controle controle, float left, float top, float width, float height)

@@ -17,8 +17,6 @@ public:
     explicit QtFormSurface(FormWindow& janela);
 
     FormWindow& Window() { return janela_; }
-    // What a number prints as: one blank before a non-negative number, the sign otherwise.
-    static std::string NumberText(std::int16_t numero);
 
     float ScreenWidthTwips() override;
     float ScreenHeightTwips() override;

@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TextoComSinal.h"
+
 namespace {
 
 // A real measure rounded half to even into 16 bits; screens past 32767 pixels are clamped.
 std::int16_t Arredonda16(double valor)
 {
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
-}
-
-// A number as it is shown: a blank holds the sign position of a non-negative one.
-std::string TextoComSinal(std::int16_t numero)
-{
-    std::string texto = std::to_string(numero);
-    if (numero >= 0)
-        texto.insert(texto.begin(), ' ');
-    return texto;
 }
 
 struct Botao {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "TextoComSinal.h"
+
 namespace {
 
 std::string N(double v)
@@ -87,10 +89,7 @@ void FakeFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optio
 void FakeFormSurface::PrintLine(const std::string& texto) { Registra("PrintLine", {"\"" + texto + "\""}); }
 void FakeFormSurface::PrintLine(std::int16_t numero)
 {
-    std::string texto = std::to_string(numero);
-    if (numero >= 0)
-        texto.insert(texto.begin(), ' ');
-    Registra("PrintLine", {texto});
+    Registra("PrintLine", {TextoComSinal(numero)});
 }
 void FakeFormSurface::PlaceControl(Controle c, float l, float t, float w, float h)
 {
