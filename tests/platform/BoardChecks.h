@@ -44,6 +44,16 @@ public:
     double PixelsPerUnitX() const { return sx_; }
 
     template <class Test>
+    int Count(const QRect& area, Test teste) const
+    {
+        int n = 0;
+        const QRect dentro = area & imagem_.rect();
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                n += teste(imagem_.pixel(x, y));
+        return n;
+    }
+    template <class Test>
     bool Any(const QRect& area, Test teste) const
     {
         const QRect dentro = area & imagem_.rect();

@@ -1,24 +1,15 @@
 #include <QAbstractButton>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
+#include "BoardChecks.h"
 #include "RealWindow.h"
 
 namespace {
 
 constexpr QRgb kBoardColour = qRgb(255, 230, 200);
 
-bool Dark(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
-
-int Count(const QImage& imagem, const QRect& area, const std::function<bool(QRgb)>& conta)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += conta(imagem.pixel(x, y));
-    return n;
-}
+using BoardChecks::Ink;
 
 }  // namespace
 
@@ -31,14 +22,13 @@ class StartCommandTest : public QObject {
     const QImage& Image() { return w_->window.Image(); }
     void Click(Controle c) { QTest::mouseClick(w_->Control(c), Qt::LeftButton); }
 
-    // Client pixels of a logical rectangle: the logical units span the screen across the client area.
+    // The kept image against the logical units, which span the screen across the client area.
+    BoardChecks::Picture Picture() { return {Image(), w_->window.Drawing().ClientSize(), Estado()}; }
     QRect Pixels(const QRectF& logico)
     {
-        const QSize cliente = w_->window.Drawing().ClientSize();
-        const double sx = double(cliente.width()) / Estado().LarguraTela;
-        const double sy = double(cliente.height()) / Estado().AlturaTela;
-        return QRectF(logico.x() * sx, logico.y() * sy, logico.width() * sx, logico.height() * sy).toAlignedRect();
+        return Picture().Pixels(logico.left(), logico.top(), logico.right(), logico.bottom());
     }
+    int Count(const QRect& area, bool (*teste)(QRgb)) { return Picture().Count(area, teste); }
     // A cell's inside, clear of the grid lines and of the outline of the cell's own box.
     QRect CellInside(int i, int j)
     {
@@ -53,7 +43,7 @@ class StartCommandTest : public QObject {
         return Image().copy(Pixels(QRectF(Estado().Esquerda - 3, Estado().Topo - 3, n * lado + 6, n * lado + 6)));
     }
     QImage Sum() { return Image().copy(Pixels(QRectF(38, 488, 140, 57))); }
-    bool SumShown() { return Count(Image(), Pixels(QRectF(38, 488, 140, 57)), Dark) > 0; }
+    bool SumShown() { return Count(Pixels(QRectF(38, 488, 140, 57)), Ink) > 0; }
 
     // The order as a person enters it: into the box, which then is left with Tab.
     [[nodiscard]] bool UseOrder(int n)
@@ -102,10 +92,10 @@ class StartCommandTest : public QObject {
             for (int j = 1; j <= 3; ++j) {
                 const QRect dentro = CellInside(i, j);
                 const bool esperado = mostrado(Estado().Matriz(i, j));
-                const int escuros = Count(Image(), dentro, Dark);
+                const int escuros = Count(dentro, Ink);
                 QVERIFY2(esperado == (escuros > 0), qPrintable(QString("cell %1,%2: %3 dark").arg(i).arg(j).arg(escuros)));
                 if (!esperado)
-                    QCOMPARE(Count(Image(), dentro, [](QRgb p) { return p == kBoardColour; }), dentro.width() * dentro.height());
+                    QCOMPARE(Count(dentro, [](QRgb p) { return p == kBoardColour; }), dentro.width() * dentro.height());
             }
     }
 
