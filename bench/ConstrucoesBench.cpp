@@ -8,7 +8,7 @@ namespace {
 
 class Nada : public Colocador {
 public:
-    void Coloca(std::int16_t i, std::int16_t j) override { benchmark::DoNotOptimize(i + j); }
+    void Coloca(std::int16_t i, std::int16_t j, const Motivo&) override { benchmark::DoNotOptimize(i + j); }
 };
 
 void Constroi(benchmark::State& estado)

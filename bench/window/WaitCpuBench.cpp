@@ -1,6 +1,7 @@
-// The processor time a paced construction uses while it waits for "Próxima": the wait should
-// sleep in the event loop, not spin.
-#include <QAbstractButton>
+// The processor time the program's window uses while the user watches a paced construction:
+// paused on a step, and playing at 2 steps a second. Waiting is a state, not a loop, so the
+// event loop should sleep nearly all the time: well under 1 % of one core.
+#include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -9,54 +10,54 @@
 
 namespace {
 
-double ProcessSeconds()
+double Seconds(clockid_t relogio)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-double WallSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(relogio, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void WaitForProxima(benchmark::State& estado)
+// Argument 0: paused on the first step; 1: playing. Argument 1: how long the event loop runs.
+void Watch(benchmark::State& estado)
 {
-    const int espera = static_cast<int>(estado.range(0));
-    ProgramWindow p;
-    if (!p.UseOrder(5)) {
-        estado.SkipWithError("the order box refused the order");
+    const bool tocando = estado.range(0) != 0;
+    const int milissegundos = int(estado.range(1));
+    ProgramWindow& p = SharedProgram();
+    if (!p.Start(30, true)) {
+        estado.SkipWithError("the order was refused");
         return;
     }
-    p.surface.SetCheckBoxValue(Controle::chkPausado, 1);
+    p.form.spnVelocidade_Change(2);
+    if (tocando)
+        p.form.cmdReproduzir_Click();
+    if (tocando != p.form.Andamento().Tocando()) {
+        estado.SkipWithError("the construction did not start or stop playing");
+        return;
+    }
+    const int primeiro = p.form.Andamento().Modelo()->Passo();
     double processador = 0, parede = 0;
     for (auto _ : estado) {
-        bool medido = false;
-        // Inside the first wait: measure over the span, then clear "Ver etapas" and press
-        // "Próxima" once, so that the rest of the construction runs unpaced.
-        QTimer::singleShot(0, [&] {
-            const double cpu0 = ProcessSeconds(), t0 = WallSeconds();
-            QTimer::singleShot(espera, Qt::PreciseTimer, &p.window, [&, cpu0, t0] {
-                processador += ProcessSeconds() - cpu0;
-                parede += WallSeconds() - t0;
-                medido = true;
-                p.surface.SetCheckBoxValue(Controle::chkPausado, 0);
-                static_cast<QAbstractButton*>(p.window.Control(Controle::cmdContinua))->click();
-            });
-        });
-        p.form.cmdIniciar_Click();
-        if (!medido) {
-            estado.SkipWithError("the construction did not wait");
-            return;
-        }
-        p.surface.SetCheckBoxValue(Controle::chkPausado, 1);
+        const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), t0 = Seconds(CLOCK_MONOTONIC);
+        QEventLoop laco;
+        QTimer::singleShot(milissegundos, Qt::PreciseTimer, &laco, &QEventLoop::quit);
+        laco.exec();
+        const double gasto = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, decorrido = Seconds(CLOCK_MONOTONIC) - t0;
+        processador += gasto;
+        parede += decorrido;
+        estado.SetIterationTime(decorrido);
     }
-    estado.counters["cpu_percent_of_a_core"] = 100.0 * processador / parede;
-    estado.counters["wall_s"] = parede;
+    estado.counters["cpu_percent_of_a_core"] = parede > 0 ? 100.0 * processador / parede : 0;
+    estado.counters["steps_shown"] = p.form.Andamento().Modelo()->Passo() - primeiro;
+    if (p.form.Andamento().Tocando())
+        p.form.cmdReproduzir_Click();
 }
 
 }  // namespace
 
-BENCHMARK(WaitForProxima)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Watch)
+    ->ArgNames({"playing", "ms"})
+    ->Args({0, 3000})
+    ->Args({1, 3000})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ void ConstroiDuplamentePar(std::int16_t ordem, Grade& matriz, Colocador& colocad
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             matriz(i, j) = static_cast<std::int16_t>(v++);
-            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), {Regra::Natural});
         }
     }
 
@@ -31,12 +31,14 @@ void ConstroiDuplamentePar(std::int16_t ordem, Grade& matriz, Colocador& colocad
             if (!CelulaDiagonal(i, j))
                 continue;
             const std::int16_t t = matriz(i, j);
-            matriz(i, j) = static_cast<std::int16_t>(n * n + 1 - t);
-            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
             const int mi = n + 1 - i;
             const int mj = n + 1 - j;
+            matriz(i, j) = static_cast<std::int16_t>(n * n + 1 - t);
+            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j),
+                             {Regra::Troca, static_cast<std::int8_t>(mi), static_cast<std::int8_t>(mj)});
             matriz(mi, mj) = t;
-            colocador.Coloca(static_cast<std::int16_t>(mi), static_cast<std::int16_t>(mj));
+            colocador.Coloca(static_cast<std::int16_t>(mi), static_cast<std::int16_t>(mj),
+                             {Regra::TrocaEspelho, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)});
         }
     }
 }

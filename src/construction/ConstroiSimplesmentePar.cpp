@@ -47,12 +47,18 @@ void ConstroiSimplesmentePar(std::int16_t ordem, Grade& matriz, Colocador& coloc
     int u = 1;
     int c = meio;
     for (int s = 1; s <= m * m; ++s) {
-        const Deslocamento* ordemDasCelulas = OrdemDoPadrao(PadraoDoBloco(u, c, k, meio));
+        const Padrao padrao = PadraoDoBloco(u, c, k, meio);
+        const Deslocamento* ordemDasCelulas = OrdemDoPadrao(padrao);
+        const Regra regra = padrao == Padrao::L ? Regra::BlocoL : padrao == Padrao::U ? Regra::BlocoU : Regra::BlocoX;
         for (int q = 0; q < 4; ++q) {
             const int i = 2 * u - 1 + ordemDasCelulas[q].linha;
             const int j = 2 * c - 1 + ordemDasCelulas[q].coluna;
             matriz(i, j) = static_cast<std::int16_t>(4 * s - 3 + q);
-            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+            Motivo motivo{regra};
+            motivo.blocoLinha = static_cast<std::int8_t>(u);
+            motivo.blocoColuna = static_cast<std::int8_t>(c);
+            motivo.celulaDoBloco = static_cast<std::int8_t>(q);
+            colocador.Coloca(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), motivo);
         }
 
         // A block is taken when its top-right cell holds a number.

@@ -24,6 +24,5 @@ struct EstadoFormulario {
     std::int16_t RecuoX2 = 0;           // x inset of a two-digit number
     std::int16_t RecuoX3 = 0;           // x inset of a three-digit number
     std::int16_t RecuoY = 0;            // y inset of every number
-    bool Prossegue = false;             // the waiting placement may be drawn now
     std::int16_t Soma = 0;              // magic sum of the last construction
 };

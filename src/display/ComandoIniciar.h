@@ -1,28 +1,23 @@
 #pragma once
 
+#include "DesenhoTabuleiro.h"
 #include "EstadoFormulario.h"
-#include "ExibicaoCelula.h"
 #include "FormSurface.h"
+#include "Reproducao.h"
 
-// "Iniciar": draws the empty board for Ordem, builds the square into it, then prints the
-// caption and the magic sum, and leaves the focus on "Fechar".
+// "Iniciar": records the construction of Ordem into Matriz and hands it to the stepping,
+// which draws its board at the first step with "Ver etapas" ticked, else finished.
 class ComandoIniciar {
 public:
-    ComandoIniciar(EstadoFormulario& estado, FormSurface& superficie, ExibicaoCelula& exibicao);
+    ComandoIniciar(EstadoFormulario& estado, FormSurface& superficie, DesenhoTabuleiro& desenho,
+                   Reproducao& reproducao);
 
-    // Does nothing for an order outside 3..30, and refuses (with a beep) while a construction
-    // waits for "Próxima": one board, one order and one sum at a time.
+    // Does nothing for an order outside 3..30. Whatever ran before is dropped.
     void cmdIniciar_Click();
 
-    bool EmAndamento() const { return emAndamento_; }
-
 private:
-    void DefineMetricas(std::int16_t n);
-    void DesenhaTabuleiro(std::int16_t n);
-    void EscreveSoma(std::int16_t n);
-
     EstadoFormulario& estado_;
     FormSurface& superficie_;
-    ExibicaoCelula& exibicao_;
-    bool emAndamento_ = false;
+    DesenhoTabuleiro& desenho_;
+    Reproducao& reproducao_;
 };

@@ -11,8 +11,13 @@ constexpr Cor Rgb(int r, int g, int b)
     return static_cast<Cor>(r) | (static_cast<Cor>(g) << 8) | (static_cast<Cor>(b) << 16);
 }
 
-// The window's controls, in their creation order.
-enum class Controle { cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1 };
+// The window's controls, in their creation order: the seven designed ones, then the playback
+// controls and the board, which takes the focus for the stepping keys.
+enum class Controle {
+    cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1,
+    cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso, picQuadro,
+};
+constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
 
 // The window runtime as the program uses it. Every call runs on the window's event thread.
 // Window places and sizes are in twips; after SetLogicalScale, drawing, the text cursor and
@@ -69,15 +74,20 @@ public:
     virtual void SetCheckBoxValue(Controle controle, int valor) = 0;
     virtual std::string TextOf(Controle controle) = 0;
     virtual void SetSelection(Controle controle, int inicio, int comprimento) = 0;
+    // A button's caption or a label's text.
+    virtual void SetControlText(Controle controle, const std::string& texto) = 0;
+    virtual void SetControlEnabled(Controle controle, bool habilitado) = 0;
+    // The position slider and the speed box. What the program sets raises no change event.
+    virtual void SetRange(Controle controle, int minimo, int maximo) = 0;
+    virtual void SetValue(Controle controle, int valor) = 0;
 
     // Modal; returns when dismissed. Style 16: error icon and one OK button.
     virtual void MessageBox(const std::string& texto, int estilo) = 0;
     // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
     virtual void SendKeys(const std::string& teclas) = 0;
     virtual void Beep() = 0;
-    // Handles pending window events, blocking until at least one has been handled. Returns
-    // false once the program is ending, so that a wait gives up instead of blocking for ever.
-    virtual bool PumpEvents() = 0;
+    // The play timer raises tmrReproducao_Timer every interval; 0 stops it.
+    virtual void SetTimerInterval(int milissegundos) = 0;
     // Ends the program: the window goes at once, and every wait gives up.
     virtual void EndProgram() = 0;
 };

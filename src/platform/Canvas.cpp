@@ -1,6 +1,15 @@
 #include "Canvas.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <algorithm>
+
 namespace {
+
+// A board's every number is printed again on each move back, so a font keeps the shapes of
+// more texts than the largest board has cells; a few fonts cover a board with its caption.
+constexpr std::size_t kTextsPerFont = 2048;
+constexpr std::size_t kFontsKept = 8;
 
 // Square ends and mitred corners keep boxes closed and lines pixel-exact; no antialiasing,
 // so a board's grid stays crisp.
@@ -13,6 +22,34 @@ QRect Grown(const QRect& area, int largura)
 {
     const int margem = largura / 2 + 2;
     return area.adjusted(-margem, -margem, margem, margem);
+}
+
+// The pixels an aliased stroke of this width puts about a pixel coordinate: the one pixel for
+// the thinnest pen, else half the width before it and the rest from it on.
+int Before(int largura) { return largura == 1 ? 0 : largura / 2; }
+int After(int largura) { return largura == 1 ? 0 : largura / 2 - 1; }
+
+// The pixels from one point to the other, both included, whichever way round they are given.
+QRect Span(QPoint a, QPoint b)
+{
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+}
+
+// A copy of the font in force is the usual case, and much cheaper to tell than an equal font.
+bool SameFont(const QFont& a, const QFont& b)
+{
+    return a.isCopyOf(b) || a == b;
+}
+
+// Text that a one-line layout places as the painter would: printable (no tabs, breaks or
+// direction marks) and without right-to-left characters, whose order depends on the direction
+// each of them starts from.
+bool PlainLine(const QString& texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return c.isPrint() && d != QChar::DirR && d != QChar::DirAL && d != QChar::DirAN;
+    });
 }
 
 }  // namespace
@@ -33,9 +70,10 @@ void Canvas::Resize(QSize client, qreal devicePixelRatio, QPointF logicalDpi)
         pintor.drawImage(QPoint(0, 0), image_);
     }
     image_ = novo;
-    // Measures of text follow the image's resolution.
+    // Measures and shapes of text follow the image's resolution.
     fonteMedida_.reset();
     medidas_.reset();
+    formas_.clear();
 }
 
 void Canvas::Fill(const QColor& cor)
@@ -60,20 +98,39 @@ void Canvas::EndPainting() const
         pintor_.end();
 }
 
-const QFontMetricsF& Canvas::Metrics(const QFont& fonte)
+const Canvas::Measures& Canvas::Metrics(const QFont& fonte)
 {
-    if (!fonteMedida_ || !(*fonteMedida_ == fonte)) {
+    if (!fonteMedida_ || !SameFont(*fonteMedida_, fonte)) {
         fonteMedida_ = fonte;
-        medidas_.emplace(fonte, &image_);
+        const QFontMetricsF medidas(fonte, &image_);
+        medidas_ = Measures{medidas.ascent(), medidas.height(), medidas.maxWidth()};
     }
     return *medidas_;
+}
+
+bool Canvas::FillsWholePixels(const QRect& traco, const QColor& cor, int largura) const
+{
+    // Stroking a path costs many times filling the rectangles it comes to. At one device pixel to
+    // the pixel an opaque pen of width 1 or of an even width covers whole pixels by the rules of
+    // Before and After; other widths and scales round their edges differently, and the thinnest
+    // pen leaves out a corner of a box that the image's edge cuts.
+    const bool dentro = traco.left() >= 0 && traco.top() >= 0 && traco.right() < image_.width() &&
+                        traco.bottom() < image_.height();
+    return dentro && image_.devicePixelRatio() == 1 && cor.alpha() == 255 && (largura == 1 || largura % 2 == 0);
 }
 
 QRect Canvas::Line(QPoint a, QPoint b, const QColor& cor, int largura)
 {
     QPainter& pintor = Painter();
-    pintor.setPen(PixelPen(cor, largura));
-    pintor.drawLine(a, b);
+    const int w = qMax(1, largura);
+    // The square ends reach as far past the end points as the pen reaches to either side.
+    const QRect traco = Span(a, b).adjusted(-Before(w), -Before(w), After(w), After(w));
+    if (a != b && (a.x() == b.x() || a.y() == b.y()) && FillsWholePixels(traco, cor, w)) {
+        pintor.fillRect(traco, cor);
+    } else {
+        pintor.setPen(PixelPen(cor, w));
+        pintor.drawLine(a, b);
+    }
     return Grown(QRect(a, b).normalized(), largura);
 }
 
@@ -81,37 +138,108 @@ QRect Canvas::Box(const QRect& cantos, const QColor& contorno, const std::option
                   int largura)
 {
     QPainter& pintor = Painter();
-    pintor.setPen(PixelPen(contorno, largura));
-    pintor.setBrush(preenchimento ? QBrush(*preenchimento) : QBrush(Qt::NoBrush));
-    // A QRectF from corner to corner puts the outline on both corner pixels.
-    pintor.drawRect(QRectF(cantos.left(), cantos.top(), cantos.right() - cantos.left(),
-                           cantos.bottom() - cantos.top()));
+    const int w = qMax(1, largura);
+    // A box without an inside takes mitred spikes at its corners; a see-through inside would
+    // show what the pen leaves under it.
+    const bool opaca = !preenchimento || preenchimento->alpha() == 255;
+    const QRect fora = cantos.adjusted(-Before(w), -Before(w), After(w), After(w));
+    if (cantos.width() >= 2 && cantos.height() >= 2 && opaca && FillsWholePixels(fora, contorno, w)) {
+        const QRect dentro = fora.adjusted(w, w, -w, -w);
+        if (preenchimento) {
+            pintor.fillRect(fora, contorno);
+            if (dentro.isValid())
+                pintor.fillRect(dentro, *preenchimento);
+        } else {
+            pintor.fillRect(QRect(fora.left(), fora.top(), fora.width(), w), contorno);
+            pintor.fillRect(QRect(fora.left(), fora.bottom() - w + 1, fora.width(), w), contorno);
+            pintor.fillRect(QRect(fora.left(), dentro.top(), w, dentro.height()), contorno);
+            pintor.fillRect(QRect(fora.right() - w + 1, dentro.top(), w, dentro.height()), contorno);
+        }
+    } else {
+        pintor.setPen(PixelPen(contorno, w));
+        pintor.setBrush(preenchimento ? QBrush(*preenchimento) : QBrush(Qt::NoBrush));
+        // A QRectF from corner to corner puts the outline on both corner pixels.
+        pintor.drawRect(QRectF(cantos.left(), cantos.top(), cantos.right() - cantos.left(),
+                               cantos.bottom() - cantos.top()));
+    }
     return Grown(cantos, largura);
 }
 
-QRect Canvas::Text(QPoint topoEsquerdo, const QString& texto, const QFont& fonte, const QColor& cor)
+const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
 {
-    const QFontMetricsF& medidas = Metrics(fonte);
-    const QPointF linhaDeBase(topoEsquerdo.x(), topoEsquerdo.y() + qRound(medidas.ascent()));
-    QPainter& pintor = Painter();
-    if (!fontePintor_ || !(*fontePintor_ == fonte)) {
-        fontePintor_ = fonte;
-        pintor.setFont(fonte);
+    auto usada = std::find_if(formas_.rbegin(), formas_.rend(),
+                              [&](const FontShapes& f) { return SameFont(f.fonte, fonte); });
+    if (usada == formas_.rend()) {
+        if (formas_.size() >= kFontsKept)
+            formas_.erase(formas_.begin());
+        formas_.push_back({fonte, {}});
+    } else {
+        // The font in force is made again whenever its size changes: keeping the latest copy
+        // lets the next lookups tell it by identity.
+        if (!usada->fonte.isCopyOf(fonte))
+            usada->fonte = fonte;
+        if (usada != formas_.rbegin())
+            std::rotate(std::prev(usada.base()), usada.base(), formas_.end());
     }
-    pintor.setPen(cor);
-    pintor.drawText(linhaDeBase, texto);
+    auto& textos = formas_.back().textos;
+    if (const auto feita = textos.find(utf8); feita != textos.end())
+        return feita->second;
+    if (textos.size() >= kTextsPerFont)
+        textos.clear();
+
+    // Laying a text out costs more than drawing its glyphs: it is done once, as the painter
+    // would do it, and the glyphs are drawn from here on.
+    Shaped forma;
+    forma.texto = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    forma.laidOutByPainter = !PlainLine(forma.texto);
+    if (!forma.laidOutByPainter) {
+        QTextLayout layout(forma.texto, fonte, &image_);
+        QTextOption opcoes;
+        opcoes.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(opcoes);
+        layout.beginLayout();
+        const QTextLine linha = layout.createLine();
+        layout.endLayout();
+        forma.runs = layout.glyphRuns();
+        for (QGlyphRun& run : forma.runs) {
+            QList<QPointF> posicoes = run.positions();
+            for (QPointF& p : posicoes)
+                p.ry() -= linha.ascent();
+            run.setPositions(posicoes);
+        }
+    }
+    return textos.emplace(utf8, std::move(forma)).first->second;
+}
+
+QRect Canvas::Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte, const QColor& cor)
+{
+    const Measures& medidas = Metrics(fonte);
+    const QPointF linhaDeBase(topoEsquerdo.x(), topoEsquerdo.y() + qRound(medidas.ascent));
+    const Shaped& forma = Shape(utf8, fonte);
+    QPainter& pintor = Painter();
+    if (pintor.pen().style() != Qt::SolidLine || pintor.pen().color() != cor)
+        pintor.setPen(cor);
+    if (forma.laidOutByPainter) {
+        if (!fontePintor_ || !SameFont(*fontePintor_, fonte)) {
+            fontePintor_ = fonte;
+            pintor.setFont(fonte);
+        }
+        pintor.drawText(linhaDeBase, forma.texto);
+    } else {
+        for (const QGlyphRun& run : forma.runs)
+            pintor.drawGlyphRun(linhaDeBase, run);
+    }
     // What the text may cover: every character as wide as the widest glyph, and at least a
     // line's height wide, on a line widened by a quarter on every side for ink past it
-    // (overhangs, accents above the ascent). Laying the text out again for its exact ink
-    // would cost as much as drawing it.
-    const qreal folga = medidas.height() / 4, largura = qMax(medidas.maxWidth(), medidas.height());
-    const QRectF linha(topoEsquerdo, QSizeF(texto.size() * largura, medidas.height()));
+    // (overhangs, accents above the ascent). The glyphs' own bounds would cost a pass over them.
+    const qreal folga = medidas.height / 4, largura = qMax(medidas.maxWidth, medidas.height);
+    const QRectF linha(topoEsquerdo, QSizeF(forma.texto.size() * largura, medidas.height));
     return Grown(linha.adjusted(-folga, -folga, folga, folga).toAlignedRect(), 2);
 }
 
 qreal Canvas::LineHeight(const QFont& fonte)
 {
-    return Metrics(fonte).height();
+    return Metrics(fonte).height;
 }
 
 QSize Canvas::ClientSize() const
@@ -122,5 +250,6 @@ QSize Canvas::ClientSize() const
 const QImage& Canvas::Image() const
 {
     EndPainting();
+    ++entregas_;
     return image_;
 }

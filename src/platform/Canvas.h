@@ -2,11 +2,16 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // The kept picture of the client area. Everything is drawn into it in whole client pixels
 // and each call returns the area it changed, so that only that area need be repainted.
@@ -25,27 +30,60 @@ public:
     // Outline through both corners' pixels; the inside is left alone without a fill colour.
     QRect Box(const QRect& cantos, const QColor& contorno, const std::optional<QColor>& preenchimento,
               int largura);
-    // Transparent background, top-left corner of the line at the point.
-    QRect Text(QPoint topoEsquerdo, const QString& texto, const QFont& fonte, const QColor& cor);
+    // UTF-8 text, transparent background, top-left corner of the line at the point.
+    QRect Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte, const QColor& cor);
     // One line of this font, in client pixels.
     qreal LineHeight(const QFont& fonte);
 
     QSize ClientSize() const;
     // Finished drawing: a copy taken of it stays as it is while drawing goes on.
     const QImage& Image() const;
+    // How many times the image has been handed out. Every repaint reads it, so an area asked
+    // to be repainted since the count last changed is still to be repainted.
+    quint64 Handouts() const { return entregas_; }
 
 private:
+    // The glyphs of one text in one font, placed about the start of its baseline. Without runs
+    // the text is one the painter must lay out itself every time.
+    struct Shaped {
+        QString texto;
+        QList<QGlyphRun> runs;
+        bool laidOutByPainter = false;
+    };
+    // Each query of a QFontMetricsF looks its font engine up again.
+    struct Measures {
+        qreal ascent, height, maxWidth;
+    };
+    // Looked up by the bytes as they come, so that a text seen before is neither copied nor
+    // converted; short texts, a board's numbers among them, are kept inside their entries.
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    struct FontShapes {
+        QFont fonte;
+        std::unordered_map<std::string, Shaped, BytesHash, std::equal_to<>> textos;
+    };
+
     // One painter serves a run of drawing calls, a whole unpaced board among them, and ends
     // when the image is handed out or replaced: starting a painter and resolving its font
     // for every box and number cost more than drawing them.
     QPainter& Painter();
     void EndPainting() const;
-    const QFontMetricsF& Metrics(const QFont& fonte);
+    const Measures& Metrics(const QFont& fonte);
+    const Shaped& Shape(std::string_view utf8, const QFont& fonte);
+    // Whether the pen's stroke covers exactly the whole-pixel rectangles about traco, which can
+    // be filled instead.
+    bool FillsWholePixels(const QRect& traco, const QColor& cor, int largura) const;
 
     QImage image_;
     QColor fundo_ = Qt::white;
     mutable QPainter pintor_;
+    mutable quint64 entregas_ = 0;
     std::optional<QFont> fontePintor_;
     std::optional<QFont> fonteMedida_;
-    std::optional<QFontMetricsF> medidas_;
+    std::optional<Measures> medidas_;
+    // The last fonts printed in, most recent last: a board alternates between the cells' font and
+    // the caption's.
+    std::vector<FontShapes> formas_;
 };

@@ -6,20 +6,27 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <optional>
 
+#include "BoardControl.h"
 #include "FontFaces.h"
 #include "TextBox.h"
 
 namespace {
 
 // The controls as designed, in creation order; places and sizes in twips of the client area.
+// The playback controls and the board are placed by the program before they are first seen.
 struct DesignedControl {
     Controle controle;
     const char* texto;
     int left, top, width, height;
     const char* face;
     double pontos;
+    const char* dica = nullptr;
 };
 constexpr DesignedControl kDesign[] = {
     {Controle::cmdContinua, "Próxima", 180, 4710, 1335, 435, "Times New Roman", 12},
@@ -29,9 +36,45 @@ constexpr DesignedControl kDesign[] = {
     {Controle::txtOrdem, "4", 570, 1530, 705, 615, "MS Sans Serif", 24},
     {Controle::lblOrdem, "Ordem:", 150, 90, 1785, 495, "MS Sans Serif", 24},
     {Controle::Label1, "(de 3 a 30)", 150, 810, 1755, 465, "Times New Roman", 18},
+    {Controle::cmdAnterior, "Anterior", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapa anterior (← ou Page Up)"},
+    {Controle::cmdReproduzir, "Reproduzir", 0, 0, 0, 0, "MS Sans Serif", 9.75,
+     "Reproduzir ou pausar as etapas (Espaço)"},
+    {Controle::cmdInicio, "Início", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Primeira etapa: o quadro vazio (Home)"},
+    {Controle::cmdFim, "Fim", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Última etapa: o quadrado pronto (End)"},
+    {Controle::spnVelocidade, "", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapas por segundo ao reproduzir (+ e −)"},
+    {Controle::lblPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
+    {Controle::sldPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
+     "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)"},
+    {Controle::picQuadro, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
+     "→ ou Page Down: próxima etapa; ← ou Page Up: anterior; Espaço: reproduzir ou pausar; "
+     "Home e End: início e fim; Ctrl+→ e Ctrl+←: fase seguinte e anterior; + e −: velocidade"},
 };
-constexpr Controle kTabOrder[] = {Controle::txtOrdem, Controle::cmdIniciar, Controle::cmdFechar,
-                                  Controle::chkPausado, Controle::cmdContinua};
+// The buttons' own tips: the keys that do the same.
+constexpr std::pair<Controle, const char*> kTips[] = {
+    {Controle::cmdContinua, "Próxima etapa (→ ou Page Down)"},
+    {Controle::cmdIniciar, "Construir o quadrado da ordem digitada (Enter na caixa da ordem)"},
+};
+constexpr Controle kTabOrder[] = {Controle::txtOrdem,    Controle::cmdIniciar,    Controle::cmdFechar,
+                                  Controle::chkPausado,  Controle::cmdContinua,   Controle::cmdAnterior,
+                                  Controle::cmdReproduzir, Controle::cmdInicio,   Controle::cmdFim,
+                                  Controle::spnVelocidade, Controle::sldPasso,    Controle::picQuadro};
+
+// The stepping keys the window hands on, whatever control but the order box has the focus.
+std::optional<Tecla> SteppingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Right: return Tecla::Direita;
+    case Qt::Key_Left: return Tecla::Esquerda;
+    case Qt::Key_PageDown: return Tecla::PaginaAbaixo;
+    case Qt::Key_PageUp: return Tecla::PaginaAcima;
+    case Qt::Key_Space: return Tecla::Espaco;
+    case Qt::Key_Home: return Tecla::Inicio;
+    case Qt::Key_End: return Tecla::Fim;
+    case Qt::Key_Plus: return Tecla::Mais;
+    case Qt::Key_Minus: return Tecla::Menos;
+    default: return std::nullopt;
+    }
+}
 constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
 
 // The desktop scheme's caption-bar text colour: the text drawn over a highlight.
@@ -72,6 +115,27 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
     case Controle::lblOrdem:
     case Controle::Label1:
         return new QLabel(texto, janela);
+    case Controle::lblPasso: {
+        auto* rotulo = new QLabel(texto, janela);
+        rotulo->setAlignment(Qt::AlignCenter);
+        return rotulo;
+    }
+    case Controle::spnVelocidade: {
+        auto* velocidade = new QSpinBox(janela);
+        velocidade->setSuffix(QString::fromUtf8(" passos/s"));
+        velocidade->setAlignment(Qt::AlignRight);
+        QObject::connect(velocidade, &QSpinBox::valueChanged, velocidade, [velocidade](int valor) {
+            velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
+        });
+        return velocidade;
+    }
+    case Controle::sldPasso: {
+        auto* posicao = new QSlider(Qt::Horizontal, janela);
+        posicao->setPageStep(10);
+        return posicao;
+    }
+    case Controle::picQuadro:
+        return new BoardControl(janela);
     default: {
         auto* botao = new QPushButton(texto, janela);
         // Enter presses the focused button, as Space does.
@@ -110,8 +174,12 @@ void FormWindow::CreateControls()
         controle->setFont(ProgramFont(d.face, d.pontos));
         controle->setGeometry(qRound(d.left / tpp.x()), qRound(d.top / tpp.y()), qRound(d.width / tpp.x()),
                               qRound(d.height / tpp.y()));
+        if (d.dica)
+            controle->setToolTip(QString::fromUtf8(d.dica));
         controles_[static_cast<std::size_t>(d.controle)] = controle;
     }
+    for (const auto& [controle, dica] : kTips)
+        Control(controle)->setToolTip(QString::fromUtf8(dica));
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());
     SetControlBackground(Controle::Label1, CaptionTextColour());
     SetControlBackground(Controle::chkPausado, Qt::white);
@@ -128,12 +196,32 @@ void FormWindow::BindEvents()
     aoClicar(Controle::cmdIniciar, &FormEvents::cmdIniciar_Click);
     aoClicar(Controle::cmdContinua, &FormEvents::cmdContinua_Click);
     aoClicar(Controle::cmdFechar, &FormEvents::cmdFechar_Click);
+    aoClicar(Controle::cmdAnterior, &FormEvents::cmdAnterior_Click);
+    aoClicar(Controle::cmdReproduzir, &FormEvents::cmdReproduzir_Click);
+    aoClicar(Controle::cmdInicio, &FormEvents::cmdInicio_Click);
+    aoClicar(Controle::cmdFim, &FormEvents::cmdFim_Click);
+    // Only what the user does: the program's own changes block these signals.
+    connect(CheckBox(), &QCheckBox::clicked, this, [this] { Raise([](FormEvents& e) { e.chkPausado_Click(); }); });
+    connect(static_cast<QSlider*>(Control(Controle::sldPasso)), &QSlider::valueChanged, this,
+            [this](int valor) { Raise([valor](FormEvents& e) { e.sldPasso_Change(valor); }); });
+    connect(static_cast<QSpinBox*>(Control(Controle::spnVelocidade)), &QSpinBox::valueChanged, this,
+            [this](int valor) { Raise([valor](FormEvents& e) { e.spnVelocidade_Change(valor); }); });
+    relogio_.setTimerType(Qt::PreciseTimer);
+    connect(&relogio_, &QTimer::timeout, this, [this] { Raise([](FormEvents& e) { e.tmrReproducao_Timer(); }); });
     OrderBox()->SetKeyPressHandler(
         [this](std::int16_t& KeyAscii) { Raise([&](FormEvents& e) { e.txtOrdem_KeyPress(KeyAscii); }); });
     aoMudarFoco_ = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* agora) { OnFocusChanged(agora); });
-    for (Controle c : {Controle::cmdIniciar, Controle::cmdContinua, Controle::cmdFechar, Controle::chkPausado})
-        Control(c)->installEventFilter(this);
+    for (QWidget* controle : controles_)
+        controle->installEventFilter(this);
+}
+
+void FormWindow::SetTimerInterval(int milissegundos)
+{
+    if (milissegundos <= 0)
+        relogio_.stop();
+    else
+        relogio_.start(milissegundos);
 }
 
 void FormWindow::OnFocusChanged(QWidget* agora)
@@ -143,25 +231,49 @@ void FormWindow::OnFocusChanged(QWidget* agora)
     if (!agora || agora->window() != this)
         return;
     if (agora == OrderBox()) {
+        validacaoPendente_ = false;
         if (!caixaComFoco_) {
             caixaComFoco_ = true;
             Raise([](FormEvents& e) { e.txtOrdem_GotFocus(); });
         }
-    } else if (caixaComFoco_) {
+        return;
+    }
+    if (caixaComFoco_) {
         caixaComFoco_ = false;
+        validacaoPendente_ = true;
+    }
+    // Closing needs no valid order: the text is judged when the focus goes on from "Fechar"
+    // to another control, not on the way to it.
+    if (validacaoPendente_ && agora != Control(Controle::cmdFechar)) {
+        validacaoPendente_ = false;
         Raise([](FormEvents& e) { e.txtOrdem_LostFocus(); });
     }
 }
 
 bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress && objeto != OrderBox() && HandSteppingKey(objeto, *static_cast<QKeyEvent*>(evento)))
+        return true;
     // A press first moves the focus to the control it lands on. When leaving the order box
     // failed and the focus went back there, the press has been answered already: letting it
     // through would leave the button held down or tick the box behind the error message.
     const bool pressao = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
-    if (pressao && focusWidget() == OrderBox())
+    if (pressao && objeto != OrderBox() && focusWidget() == OrderBox())
         return true;
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool FormWindow::HandSteppingKey(QObject* objeto, const QKeyEvent& tecla)
+{
+    const std::optional<Tecla> passo = SteppingKey(tecla.key());
+    if (!passo || (tecla.modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // Space keeps pressing the focused button or ticking the focused box, as everywhere.
+    if (*passo == Tecla::Espaco && (qobject_cast<QPushButton*>(objeto) || qobject_cast<QCheckBox*>(objeto)))
+        return false;
+    const bool controle = tecla.modifiers() & Qt::ControlModifier;
+    Raise([&](FormEvents& e) { e.Form_KeyDown(*passo, controle); });
+    return true;
 }
 
 void FormWindow::LoadAndShow()
@@ -232,6 +344,7 @@ void FormWindow::paintEvent(QPaintEvent* evento)
 void FormWindow::End()
 {
     terminando_ = true;
+    relogio_.stop();
     close();
     QCoreApplication::quit();
 }
@@ -239,6 +352,7 @@ void FormWindow::End()
 void FormWindow::closeEvent(QCloseEvent* evento)
 {
     terminando_ = true;
+    relogio_.stop();
     evento->accept();
     QCoreApplication::quit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -8,6 +9,7 @@
 #include "FormSurface.h"
 
 class QCheckBox;
+class QKeyEvent;
 class TextBox;
 
 // The program's one window, "Form1": the seven designed controls over the kept drawing. It
@@ -28,6 +30,9 @@ public:
     void SetControlBackground(Controle controle, const QColor& cor);
     TextBox* OrderBox() const;
     QCheckBox* CheckBox() const;
+    // The play timer: tmrReproducao_Timer every interval; 0 stops it.
+    void SetTimerInterval(int milissegundos);
+    bool TimerActive() const { return relogio_.isActive(); }
 
     // From the screen's logical resolution: 15 at 96 dots per inch.
     QPointF TwipsPerPixel() const;
@@ -50,6 +55,8 @@ private:
     void CreateControls();
     void BindEvents();
     void OnFocusChanged(QWidget* agora);
+    // A stepping key for the program, unless the focused control keeps it for itself.
+    bool HandSteppingKey(QObject* objeto, const QKeyEvent& tecla);
     void FollowClientSize();
     template <class Handler>
     void Raise(Handler handler)
@@ -58,12 +65,15 @@ private:
             handler(*eventos_);
     }
 
-    std::array<QWidget*, 7> controles_{};
+    std::array<QWidget*, QuantidadeDeControles> controles_{};
+    QTimer relogio_;
     QMetaObject::Connection aoMudarFoco_;
     FormEvents* eventos_ = nullptr;
     Canvas canvas_;
     // Whether the program was last told that the order box has the focus: a window that
     // loses and regains activation tells it nothing.
     bool caixaComFoco_ = false;
+    // The focus went from the order box to "Fechar", and the text is still to be judged.
+    bool validacaoPendente_ = false;
     bool terminando_ = false;
 };

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 
 #include "FontFaces.h"
 #include "FormWindow.h"
@@ -137,11 +140,27 @@ void QtFormSurface::SetLineWidth(int pixels) { larguraLinha_ = pixels; }
 void QtFormSurface::SetTextX(float x) { textoX_ = x; }
 void QtFormSurface::SetTextY(float y) { textoY_ = y; }
 
+void QtFormSurface::Show(const QRect& area)
+{
+    // Asking the window for a repaint costs about as much as drawing a cell. Until the window
+    // next reads the image, the bounds of everything drawn are still to be repainted, and a
+    // board's cells soon fall inside them.
+    const Canvas& tela = janela_.Drawing();
+    if (tela.Handouts() != leituras_) {
+        leituras_ = tela.Handouts();
+        aRepintar_ = QRect();
+    }
+    if (area.left() >= aRepintar_.left() && area.right() <= aRepintar_.right() && area.top() >= aRepintar_.top() &&
+        area.bottom() <= aRepintar_.bottom())
+        return;
+    aRepintar_ |= area;
+    janela_.update(aRepintar_);
+}
+
 void QtFormSurface::DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
 {
     const QPointF a = mapa_.ToPixels(x1, y1, Client()), b = mapa_.ToPixels(x2, y2, Client());
-    janela_.update(janela_.Drawing().Line(a.toPoint(), b.toPoint(), cor ? ToQColor(*cor) : corFrente_,
-                                          larguraLinha_));
+    Show(janela_.Drawing().Line(a.toPoint(), b.toPoint(), cor ? ToQColor(*cor) : corFrente_, larguraLinha_));
 }
 
 void QtFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
@@ -149,16 +168,15 @@ void QtFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optiona
     std::optional<QColor> preenchimento;
     if (estiloPreenchimento_ == 0)
         preenchimento = corPreenchimento_;
-    janela_.update(janela_.Drawing().Box(mapa_.CornersToPixels(x1, y1, x2, y2, Client()),
-                                         cor ? ToQColor(*cor) : corFrente_, preenchimento, larguraLinha_));
+    Show(janela_.Drawing().Box(mapa_.CornersToPixels(x1, y1, x2, y2, Client()), cor ? ToQColor(*cor) : corFrente_,
+                               preenchimento, larguraLinha_));
 }
 
 void QtFormSurface::PrintLine(const std::string& texto)
 {
     Canvas& tela = janela_.Drawing();
     const QFont& fonte = Font();
-    janela_.update(tela.Text(mapa_.ToPixels(textoX_, textoY_, Client()).toPoint(), ToQString(texto), fonte,
-                             corFrente_));
+    Show(tela.Text(mapa_.ToPixels(textoX_, textoY_, Client()).toPoint(), texto, fonte, corFrente_));
     textoX_ = 0;
     textoY_ += float(mapa_.PixelsToHeight(tela.LineHeight(fonte), Client()));
 }
@@ -228,6 +246,40 @@ void QtFormSurface::SetSelection(Controle controle, int inicio, int comprimento)
     caixa->setSelection(int(inicioU), int(unidades(inicio + comprimento) - inicioU));
 }
 
+void QtFormSurface::SetControlText(Controle controle, const std::string& texto)
+{
+    QWidget* alvo = ControlWidget(controle);
+    if (auto* botao = qobject_cast<QAbstractButton*>(alvo))
+        botao->setText(ToQString(texto));
+    else if (auto* rotulo = qobject_cast<QLabel*>(alvo))
+        rotulo->setText(ToQString(texto));
+}
+
+void QtFormSurface::SetControlEnabled(Controle controle, bool habilitado)
+{
+    ControlWidget(controle)->setEnabled(habilitado);
+}
+
+void QtFormSurface::SetRange(Controle controle, int minimo, int maximo)
+{
+    QWidget* alvo = ControlWidget(controle);
+    const QSignalBlocker calado(alvo);
+    if (auto* barra = qobject_cast<QAbstractSlider*>(alvo))
+        barra->setRange(minimo, maximo);
+    else if (auto* caixa = qobject_cast<QSpinBox*>(alvo))
+        caixa->setRange(minimo, maximo);
+}
+
+void QtFormSurface::SetValue(Controle controle, int valor)
+{
+    QWidget* alvo = ControlWidget(controle);
+    const QSignalBlocker calado(alvo);
+    if (auto* barra = qobject_cast<QAbstractSlider*>(alvo))
+        barra->setValue(valor);
+    else if (auto* caixa = qobject_cast<QSpinBox*>(alvo))
+        caixa->setValue(valor);
+}
+
 void QtFormSurface::MessageBox(const std::string& texto, int estilo)
 {
     if (janela_.Ending())
@@ -257,12 +309,9 @@ void QtFormSurface::Beep()
     QApplication::beep();
 }
 
-bool QtFormSurface::PumpEvents()
+void QtFormSurface::SetTimerInterval(int milissegundos)
 {
-    if (janela_.Ending())
-        return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return !janela_.Ending();
+    janela_.SetTimerInterval(janela_.Ending() ? 0 : milissegundos);
 }
 
 void QtFormSurface::EndProgram()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <optional>
 #include <string>
 
@@ -54,11 +55,15 @@ public:
     void SetCheckBoxValue(Controle controle, int valor) override;
     std::string TextOf(Controle controle) override;
     void SetSelection(Controle controle, int inicio, int comprimento) override;
+    void SetControlText(Controle controle, const std::string& texto) override;
+    void SetControlEnabled(Controle controle, bool habilitado) override;
+    void SetRange(Controle controle, int minimo, int maximo) override;
+    void SetValue(Controle controle, int valor) override;
 
     void MessageBox(const std::string& texto, int estilo) override;
     void SendKeys(const std::string& teclas) override;
     void Beep() override;
-    bool PumpEvents() override;
+    void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
 
 private:
@@ -66,6 +71,8 @@ private:
     QWidget* ControlWidget(Controle controle) const;
     // The font in force, made once for each face and size rather than for every line printed.
     const QFont& Font();
+    // Has the window repaint an area just drawn.
+    void Show(const QRect& area);
 
     FormWindow& janela_;
     CoordinateMap mapa_;
@@ -78,4 +85,7 @@ private:
     QColor corFrente_ = Qt::black, corPreenchimento_ = Qt::black;
     int estiloPreenchimento_ = 1, larguraLinha_ = 1;
     float textoX_ = 0, textoY_ = 0;
+    // What has been drawn since the window last read the image, as of that reading.
+    QRect aRepintar_;
+    quint64 leituras_ = 0;
 };

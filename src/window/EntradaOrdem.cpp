@@ -24,10 +24,14 @@ void EntradaOrdem::txtOrdem_KeyPress(std::int16_t& KeyAscii)
         KeyAscii = 0;
         superficie_.SendKeys(" ");
     }
-    if (KeyAscii == '\r') {
-        KeyAscii = 0;
-        superficie_.SendKeys("{Tab}");
-    }
+}
+
+bool EntradaOrdem::Confirma()
+{
+    txtOrdem_LostFocus();
+    if (estado_.EntradaInvalida)
+        txtOrdem_GotFocus();
+    return !estado_.EntradaInvalida;
 }
 
 void EntradaOrdem::txtOrdem_LostFocus()

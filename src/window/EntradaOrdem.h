@@ -6,8 +6,8 @@
 #include "EstadoFormulario.h"
 #include "FormSurface.h"
 
-// The order box: selects its text on entry, turns "/" into a space and Enter into Tab while
-// typing, and validates the text into Ordem when the focus leaves it.
+// The order box: selects its text on entry, turns "/" into a space while typing, and
+// validates the text into Ordem when the focus leaves it or Enter confirms it.
 class EntradaOrdem {
 public:
     EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie);
@@ -15,6 +15,9 @@ public:
     void txtOrdem_GotFocus();
     void txtOrdem_KeyPress(std::int16_t& KeyAscii);
     void txtOrdem_LostFocus();
+    // Enter: the same validation with the focus staying in the box, its text selected again
+    // after a failure. True for an order from 3 to OrdemMaxima.
+    bool Confirma();
 
     // Digits only (anything else beeps); stores the value in Ordem, then reports one outside
     // 3..OrdemMaxima. A value past the 16-bit range is stored as 32767, never wrapped.

@@ -13,14 +13,24 @@ std::int16_t Arredonda16(double valor)
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
 }
 
-struct Botao {
+// Places in logical units. The buttons take the light colour; the playback column stands
+// right of the widest board's frame (x = 1098).
+struct Lugar {
     Controle controle;
     float left, top, width, height;
+    bool botao = true;
 };
-constexpr Botao Botoes[] = {
+constexpr Lugar Lugares[] = {
     {Controle::cmdIniciar, 20, 180, 80, 32},
     {Controle::cmdContinua, 20, 329, 80, 32},
     {Controle::cmdFechar, 950, 700, 80, 30},
+    {Controle::cmdInicio, 1104, 100, 84, 32},
+    {Controle::cmdFim, 1192, 100, 84, 32},
+    {Controle::cmdAnterior, 1104, 140, 84, 32},
+    {Controle::cmdReproduzir, 1192, 140, 84, 32},
+    {Controle::spnVelocidade, 1104, 182, 172, 30, false},
+    {Controle::lblPasso, 1104, 222, 172, 24, false},
+    {Controle::sldPasso, 1104, 248, 172, 26, false},
 };
 
 constexpr const char* Creditos[] = {
@@ -32,8 +42,9 @@ constexpr const char* Creditos[] = {
 
 frmQuadrado::frmQuadrado(FormSurface& superficie)
     : superficie_(superficie),
-      exibicao_(estado_, superficie),
-      iniciar_(estado_, superficie, exibicao_),
+      desenho_(estado_, superficie),
+      reproducao_(superficie, desenho_),
+      iniciar_(estado_, superficie, desenho_, reproducao_),
       entrada_(estado_, superficie)
 {
 }
@@ -44,10 +55,12 @@ void frmQuadrado::Form_Load()
 
     superficie_.SetBackColor(Rgb(255, 255, 255));
     superficie_.SetLogicalScale(0, 0, estado_.LarguraTela, estado_.AlturaTela);
-    for (const Botao& b : Botoes) {
-        superficie_.PlaceControl(b.controle, b.left, b.top, b.width, b.height);
-        superficie_.SetControlBackColor(b.controle, Rgb(255, 250, 245));
+    for (const Lugar& l : Lugares) {
+        superficie_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
+        if (l.botao)
+            superficie_.SetControlBackColor(l.controle, Rgb(255, 250, 245));
     }
+    reproducao_.Prepara();
 
     estado_.OrdemMaxima = 30;
     estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
@@ -108,8 +121,51 @@ void frmQuadrado::cmdIniciar_Click()
     iniciar_.cmdIniciar_Click();
 }
 
-void frmQuadrado::cmdContinua_Click() { exibicao_.cmdContinua_Click(); }
+void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
+{
+    // Enter with a good order starts at once; a wrong one is reported as on leaving the box.
+    if (KeyAscii == '\r') {
+        KeyAscii = 0;
+        if (entrada_.Confirma())
+            iniciar_.cmdIniciar_Click();
+        return;
+    }
+    entrada_.txtOrdem_KeyPress(KeyAscii);
+}
+
+void frmQuadrado::chkPausado_Click()
+{
+    if (superficie_.CheckBoxValue(Controle::chkPausado) == 0)
+        reproducao_.TerminaAgora();
+}
+
+void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
+{
+    switch (tecla) {
+    case Tecla::Direita:
+        controle ? reproducao_.FaseSeguinte() : reproducao_.Proxima();
+        break;
+    case Tecla::Esquerda:
+        controle ? reproducao_.FaseAnterior() : reproducao_.Anterior();
+        break;
+    case Tecla::PaginaAbaixo: reproducao_.Proxima(); break;
+    case Tecla::PaginaAcima: reproducao_.Anterior(); break;
+    case Tecla::Espaco: reproducao_.AlternaReproducao(); break;
+    case Tecla::Inicio: reproducao_.Inicio(); break;
+    case Tecla::Fim: reproducao_.Fim(); break;
+    case Tecla::Mais: reproducao_.MaisRapido(); break;
+    case Tecla::Menos: reproducao_.MaisLento(); break;
+    }
+}
+
+void frmQuadrado::cmdContinua_Click() { reproducao_.Proxima(); }
+void frmQuadrado::cmdAnterior_Click() { reproducao_.Anterior(); }
+void frmQuadrado::cmdReproduzir_Click() { reproducao_.AlternaReproducao(); }
+void frmQuadrado::cmdInicio_Click() { reproducao_.Inicio(); }
+void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); }
+void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
+void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
+void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
 void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
-void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii) { entrada_.txtOrdem_KeyPress(KeyAscii); }
 void frmQuadrado::txtOrdem_LostFocus() { entrada_.txtOrdem_LostFocus(); }

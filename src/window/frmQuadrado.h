@@ -3,9 +3,10 @@
 #include "ComandoIniciar.h"
 #include "EntradaOrdem.h"
 #include "EstadoFormulario.h"
-#include "ExibicaoCelula.h"
+#include "DesenhoTabuleiro.h"
 #include "FormEvents.h"
 #include "FormSurface.h"
+#include "Reproducao.h"
 
 // The program's one window: it owns the form state and serves every event of its controls.
 class frmQuadrado : public FormEvents {
@@ -13,7 +14,8 @@ public:
     explicit frmQuadrado(FormSurface& superficie);
 
     // Fits the window to the screen with a 4 : 3 client area whose logical units are the
-    // screen's pixels, places the buttons, and prints the title and the credits.
+    // screen's pixels, places the buttons and the playback controls, and prints the title and
+    // the credits.
     void Form_Load() override;
     void cmdIniciar_Click() override;
     void cmdContinua_Click() override;
@@ -21,16 +23,26 @@ public:
     void txtOrdem_GotFocus() override;
     void txtOrdem_KeyPress(std::int16_t& KeyAscii) override;
     void txtOrdem_LostFocus() override;
+    void chkPausado_Click() override;
+    void cmdAnterior_Click() override;
+    void cmdReproduzir_Click() override;
+    void cmdInicio_Click() override;
+    void cmdFim_Click() override;
+    void sldPasso_Change(int valor) override;
+    void spnVelocidade_Change(int valor) override;
+    void tmrReproducao_Timer() override;
+    void Form_KeyDown(Tecla tecla, bool controle) override;
 
     const EstadoFormulario& Estado() const { return estado_; }
-    bool ConstrucaoEmAndamento() const { return iniciar_.EmAndamento(); }
+    const Reproducao& Andamento() const { return reproducao_; }
 
 private:
     void AjustaJanelaATela();
 
     FormSurface& superficie_;
     EstadoFormulario estado_;
-    ExibicaoCelula exibicao_;
+    DesenhoTabuleiro desenho_;
+    Reproducao reproducao_;
     ComandoIniciar iniciar_;
     EntradaOrdem entrada_;
 };

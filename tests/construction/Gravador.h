@@ -23,7 +23,7 @@ struct Colocacao {
 class Gravador : public Colocador {
 public:
     explicit Gravador(const Grade& matriz) : matriz_(matriz) {}
-    void Coloca(std::int16_t i, std::int16_t j) override
+    void Coloca(std::int16_t i, std::int16_t j, const Motivo&) override
     {
         colocacoes.push_back({i, j, matriz_(i, j)});
         if (aoColocar)

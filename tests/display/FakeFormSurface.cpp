@@ -27,6 +27,14 @@ std::string NomeDoControle(Controle controle)
     case Controle::txtOrdem: return "txtOrdem";
     case Controle::lblOrdem: return "lblOrdem";
     case Controle::Label1: return "Label1";
+    case Controle::cmdAnterior: return "cmdAnterior";
+    case Controle::cmdReproduzir: return "cmdReproduzir";
+    case Controle::cmdInicio: return "cmdInicio";
+    case Controle::cmdFim: return "cmdFim";
+    case Controle::spnVelocidade: return "spnVelocidade";
+    case Controle::lblPasso: return "lblPasso";
+    case Controle::sldPasso: return "sldPasso";
+    case Controle::picQuadro: return "picQuadro";
     }
     return "?";
 }
@@ -104,13 +112,28 @@ void FakeFormSurface::SetSelection(Controle c, int i, int n) { Registra("SetSele
 void FakeFormSurface::MessageBox(const std::string& texto, int estilo) { Registra("MessageBox", {"\"" + texto + "\"", N(estilo)}); }
 void FakeFormSurface::SendKeys(const std::string& teclas) { Registra("SendKeys", {"\"" + teclas + "\""}); }
 void FakeFormSurface::Beep() { Registra("Beep", {}); }
-bool FakeFormSurface::PumpEvents()
+void FakeFormSurface::SetControlText(Controle c, const std::string& texto)
 {
-    ++bombeamentos;
-    if (encerrado)
-        return false;
-    // Like the real pump, one that handled the end of the program says so at once.
-    const bool seguiu = aoBombear ? aoBombear() : true;
-    return seguiu && !encerrado;
+    textos[c] = texto;
+    Registra("SetControlText", {NomeDoControle(c), "\"" + texto + "\""});
+}
+void FakeFormSurface::SetControlEnabled(Controle c, bool h)
+{
+    habilitado[c] = h;
+    Registra("SetControlEnabled", {NomeDoControle(c), h ? "1" : "0"});
+}
+void FakeFormSurface::SetRange(Controle c, int minimo, int maximo)
+{
+    Registra("SetRange", {NomeDoControle(c), N(minimo), N(maximo)});
+}
+void FakeFormSurface::SetValue(Controle c, int v)
+{
+    valores[c] = v;
+    Registra("SetValue", {NomeDoControle(c), N(v)});
+}
+void FakeFormSurface::SetTimerInterval(int ms)
+{
+    intervalo = ms;
+    Registra("SetTimerInterval", {N(ms)});
 }
 void FakeFormSurface::EndProgram() { encerrado = true; Registra("EndProgram", {}); }

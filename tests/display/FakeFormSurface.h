@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,10 +17,10 @@ public:
     float telaLarguraTwips = 15360, telaAlturaTwips = 11520, twipsPorPixel = 15;
     std::map<Controle, int> valorCaixa;
     std::map<Controle, std::string> textos;
+    std::map<Controle, int> valores;
+    std::map<Controle, bool> habilitado;
     std::optional<Controle> foco;
-    // Runs inside every PumpEvents; its result is PumpEvents' own. Unset, a pump returns true.
-    std::function<bool()> aoBombear;
-    int bombeamentos = 0;
+    int intervalo = 0;  // of the play timer; 0 stopped
     bool encerrado = false;
 
     // The calls whose line starts with this prefix.
@@ -61,10 +60,14 @@ public:
     void SetCheckBoxValue(Controle controle, int valor) override;
     std::string TextOf(Controle controle) override;
     void SetSelection(Controle controle, int inicio, int comprimento) override;
+    void SetControlText(Controle controle, const std::string& texto) override;
+    void SetControlEnabled(Controle controle, bool habilitado) override;
+    void SetRange(Controle controle, int minimo, int maximo) override;
+    void SetValue(Controle controle, int valor) override;
     void MessageBox(const std::string& texto, int estilo) override;
     void SendKeys(const std::string& teclas) override;
     void Beep() override;
-    bool PumpEvents() override;
+    void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
 
 private:

@@ -1,33 +1,62 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ComandoIniciar.h"
+#include "DesenhoTabuleiro.h"
 #include "EstadoFormulario.h"
-#include "ExibicaoCelula.h"
 #include "FakeFormSurface.h"
+#include "Grade.h"
+#include "Reproducao.h"
 
-// The Start command and the cell display wired to a recording surface, as the window wires them.
+// The Start command, the stepping and the board drawing wired to a recording surface, as the
+// window wires them.
 struct Quadro {
     FakeFormSurface superficie;
     EstadoFormulario estado;
-    ExibicaoCelula exibicao{estado, superficie};
-    ComandoIniciar iniciar{estado, superficie, exibicao};
+    DesenhoTabuleiro desenho{estado, superficie};
+    Reproducao reproducao{superficie, desenho};
+    ComandoIniciar iniciar{estado, superficie, desenho, reproducao};
 
-    void Inicia(int ordem)
+    void Inicia(int ordem, bool verEtapas = false)
     {
+        superficie.valorCaixa[Controle::chkPausado] = verEtapas ? 1 : 0;
         estado.Ordem = static_cast<std::int16_t>(ordem);
         iniciar.cmdIniciar_Click();
     }
-    // "Ver etapas" ticked, and every pump behaves as one press of "Próxima" plus what `tambem` does.
-    void PressionaProximaACadaEspera(std::function<void()> tambem = {})
+
+    // What the recorded calls leave on the board: the numbers printed in its cells since its
+    // background was last drawn, and the sum printed since it was last wiped.
+    struct Desenho {
+        Grade celulas;
+        std::optional<int> soma;
+    };
+    Desenho Desenhado() const
     {
-        superficie.valorCaixa[Controle::chkPausado] = 1;
-        superficie.aoBombear = [this, tambem] {
-            if (tambem)
-                tambem();
-            exibicao.cmdContinua_Click();
-            return true;
-        };
+        Desenho d;
+        const int n = estado.Ordem, lado = estado.Lado, x0 = estado.Esquerda, y0 = estado.Topo;
+        const std::string fundo = "DrawBox(" + std::to_string(x0) + "," + std::to_string(y0) + "," +
+                                  std::to_string(x0 + n * lado) + "," + std::to_string(y0 + n * lado) + ",0)";
+        int x = 0, y = 0;
+        for (const std::string& c : superficie.chamadas) {
+            if (c == fundo)
+                d.celulas.Esvazia();
+            else if (c == "DrawBox(4,396,178,545,16777215)")
+                d.soma.reset();
+            else if (c.rfind("SetTextX(", 0) == 0)
+                x = std::stoi(c.substr(9));
+            else if (c.rfind("SetTextY(", 0) == 0)
+                y = std::stoi(c.substr(9));
+            else if (c.rfind("PrintLine( ", 0) == 0) {
+                const int numero = std::stoi(c.substr(11));
+                if (x == 40 && y == 490)
+                    d.soma = numero;
+                else if (x >= x0 && y >= y0)
+                    d.celulas((y - y0) / lado + 1, (x - x0) / lado + 1) = static_cast<std::int16_t>(numero);
+            }
+        }
+        return d;
     }
 };

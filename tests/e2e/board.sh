@@ -9,10 +9,9 @@ source "$(dirname "$0")/xsession.sh"
 
 e2e_display openbox
 e2e_program "$programa"
-# 5 over the selected "4", Enter moves on to Iniciar, the space presses it.
-xdotool key 5 Return space
-sleep 1
-e2e_shot "$trabalho/shot.png"
+# 5 over the selected "4", and Enter in the box starts at once; the sum comes last.
+xdotool key 5 Return
+e2e_until 10 "$trabalho/shot.png" near "$(lx 40)" "$(ly 490)" "$(lx 100)" "$(ly 40)" 0 0 0 100 3
 cp "$shot" "$copia"
 echo "screenshot in $copia"
 
@@ -36,8 +35,7 @@ check "the sum 65 at (40, 490)" "$(lx 40)" "$(ly 490)" "$(lx 100)" "$(ly 40)" 0 
 xdotool mousemove $((X + $(tw 450))) $((Y + $(tw 4400))) click 1
 sleep 0.3
 xdotool mousemove $((X + $(lx 60))) $((Y + $(ly 196))) click 1
-sleep 1
-e2e_shot "$trabalho/waiting.png"
+e2e_until 10 "$trabalho/waiting.png" near "$(lx 526)" "$(ly 426)" "$(lx 48)" "$(ly 48)" 255 230 200 0 99
 check "the restarted board waits with empty cells" "$(lx 526)" "$(ly 426)" "$(lx 48)" "$(ly 48)" 255 230 200 0 99
 if ! kill -0 "$ppid" 2>/dev/null; then
   echo "FAIL the program ended before its window was closed"

@@ -1,9 +1,13 @@
-# Sourced by the end-to-end scripts: a private 1024 x 768 X display, the program in it, and
-# checks of a screenshot's pixels in the program's logical units.
+# Sourced by the end-to-end scripts: a private X display (1024 x 768 unless the caller sets
+# e2e_tela, say to 1280x1024), the program in it, and checks of a screenshot's pixels in the
+# program's logical units.
 #   e2e_display [openbox]   e2e_program PROGRAM   e2e_shot FILE   e2e_ended SECONDS
 #   check NAME X Y W H R G B TOLERANCE MIN_PERCENT [not]   (client pixels)
+#   near X Y W H R G B TOLERANCE MIN_PERCENT [not]   (the same test, silent)
+#   e2e_until SECONDS FILE COMMAND...   (screenshots until COMMAND holds on one)
 #   lx / ly (logical units to client pixels)   tw (twips to pixels)
 # The caller sets conta (the pixel counter); failures are counted in falhas.
+e2e_tela=${e2e_tela:-1024x768}
 for ferramenta in Xvfb xdotool import xdpyinfo xwininfo xprop openbox; do
   command -v "$ferramenta" >/dev/null || { echo "missing $ferramenta: run scripts/deps.sh"; exit 1; }
 done
@@ -16,7 +20,7 @@ e2e_display() {
   # Xvfb picks a free display itself, so that runs side by side never share one. Without
   # -noreset the server resets when its last client leaves, and a client that connects during
   # the reset (the window manager, right after the probe below) is turned away.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${e2e_tela}x24" -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
   xpid=$!
   for _ in $(seq 100); do [ -s "$trabalho/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$trabalho/display")"
@@ -61,19 +65,38 @@ e2e_ended() {
   return 0
 }
 
-check() {
-  local nome=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=$9 minimo=${10} modo=${11:-}
+# Leaves the counts in achados and total.
+near() {
+  local x=$1 y=$2 w=$3 h=$4 r=$5 g=$6 b=$7 tol=$8 minimo=$9 modo=${10:-}
+  achados=0 total=0
   read -r achados total < <("$conta" "$shot" $((X + x)) $((Y + y)) "$w" "$h" "$r" "$g" "$b" "$tol" $modo)
-  if [ "$total" -gt 0 ] && [ $((achados * 100)) -ge $((minimo * total)) ]; then
+  [ "$total" -gt 0 ] && [ $((achados * 100)) -ge $((minimo * total)) ]
+}
+
+check() {
+  local nome=$1
+  shift
+  if near "$@"; then
     echo "ok   $nome: $achados of $total"
   else
-    echo "FAIL $nome: $achados of $total pixels, wanted at least $minimo%"
+    echo "FAIL $nome: $achados of $total pixels, wanted at least $9%"
     falhas=$((falhas + 1))
   fi
 }
 
-# Logical units span the screen, 1024 x 768, across the client area.
-lx() { echo $(($1 * WIDTH / 1024)); }
-ly() { echo $(($1 * HEIGHT / 768)); }
+# The program draws as its events come in, late on a loaded machine: rather than sleep a
+# guess, look again until the screen shows what is awaited. Fails when SECONDS pass first.
+e2e_until() {
+  local fim=$((SECONDS + $1)) arquivo=$2
+  shift 2
+  until e2e_shot "$arquivo" && "$@"; do
+    [ "$SECONDS" -lt "$fim" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Logical units span the screen across the client area.
+lx() { echo $(($1 * WIDTH / ${e2e_tela%x*})); }
+ly() { echo $(($1 * HEIGHT / ${e2e_tela#*x})); }
 # Designed controls are placed in twips, 15 to the pixel at 96 dots per inch.
 tw() { echo $(($1 / 15)); }

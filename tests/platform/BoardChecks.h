@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EstadoFormulario.h"
+#include "Etapas.h"
 #include "FalhaDoQuadrado.h"
 
 // What a finished construction of order n must have left behind: a magic square of that order
@@ -96,6 +97,28 @@ inline QString BoardFault(const QImage& imagem, QSize cliente, const EstadoFormu
         return QString("no frame round a board of %1 x %1 cells of %2").arg(n).arg(lado);
     if (!quadro.Any(quadro.Pixels(40, 490, 178, 545), Ink))
         return "no sum printed";
+    return {};
+}
+
+// The board of the model's construction as its step leaves it: a number in exactly the cells
+// the model has filled, the board colour alone in the others, and the sum only at the end.
+inline QString StepFault(const Picture& quadro, const EstadoFormulario& e, const Etapas& etapas)
+{
+    const int n = etapas.Gravada().ordem, lado = e.Lado;
+    const int margem = std::max(4, int(0.15 * lado * quadro.PixelsPerUnitX()));
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            const int x = e.Esquerda + (j - 1) * lado, y = e.Topo + (i - 1) * lado;
+            const QRect celula = quadro.Pixels(x, y, x + lado, y + lado, margem);
+            const bool cheia = etapas.Quadro()(i, j) != 0;
+            const bool tinta = quadro.Any(celula, Ink);
+            if (cheia != tinta)
+                return QString("cell (%1, %2) %3").arg(i).arg(j).arg(cheia ? "shows no number" : "is not empty");
+            if (!cheia && quadro.Any(celula, [](QRgb p) { return p != qRgb(255, 230, 200); }))
+                return QString("empty cell (%1, %2) is not all board colour").arg(i).arg(j);
+        }
+    if (quadro.Any(quadro.Pixels(40, 490, 178, 545), Ink) != etapas.NoFim())
+        return etapas.NoFim() ? "no sum printed at the end" : "a sum printed before the end";
     return {};
 }
 

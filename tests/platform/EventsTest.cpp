@@ -1,5 +1,6 @@
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QAbstractSlider>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,9 +94,9 @@ private slots:
         QTest::addColumn<Controle>("target");
         QTest::newRow("Tab sent as keys") << Leave::SendKeysTab << Controle::cmdIniciar;
         QTest::newRow("Tab typed") << Leave::TypedTab << Controle::cmdIniciar;
-        QTest::newRow("Shift+Tab typed") << Leave::TypedBacktab << Controle::cmdContinua;
+        QTest::newRow("Shift+Tab typed") << Leave::TypedBacktab << Controle::picQuadro;
         QTest::newRow("Enter typed") << Leave::TypedEnter << Controle::cmdIniciar;
-        QTest::newRow("mouse on a button") << Leave::MouseClick << Controle::cmdFechar;
+        QTest::newRow("mouse on a button") << Leave::MouseClick << Controle::cmdContinua;
         QTest::newRow("mouse on the check box") << Leave::MouseClick << Controle::chkPausado;
         QTest::newRow("focus set by the program") << Leave::SetFocus << Controle::cmdContinua;
     }
@@ -110,6 +111,31 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(form_->events.Count("LostFocus"), 1);
         QCOMPARE(form_->events.Count("GotFocus"), 1);
+    }
+
+    // Closing needs no valid order: the text is judged when the focus goes on from "Fechar".
+    void theFocusOnItsWayToFecharLeavesTheTextUnjudged()
+    {
+        ValidateLikeTheProgram();
+        Open();
+        Box()->setText("99");
+        MessageBoxAnswerer respostas;
+        form_->surface.SetFocus(Controle::cmdFechar);
+        QTRY_COMPARE(QApplication::focusWidget(), Control(Controle::cmdFechar));
+        QTest::qWait(50);
+        QCOMPARE(form_->events.Count("LostFocus"), 0);
+        QTest::keyClick(Control(Controle::cmdFechar), Qt::Key_Tab);
+        QTRY_COMPARE(respostas.answered, 1);
+        QCOMPARE(form_->events.Count("LostFocus"), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+
+        // And back from Fechar to the box, the text is selected again and still unjudged.
+        form_->surface.SetFocus(Controle::cmdFechar);
+        QTRY_COMPARE(QApplication::focusWidget(), Control(Controle::cmdFechar));
+        QTest::mouseClick(Box(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(form_->events.Count("LostFocus"), 1);
+        QCOMPARE(form_->events.Count("GotFocus"), 3);
     }
 
     void sendKeysReturnsBeforeTheKeysArrive()
@@ -195,19 +221,95 @@ private slots:
     void aClickRaisesItsButtonsHandlerOnceAfterTheBoxIsLeft_data()
     {
         QTest::addColumn<Controle>("button");
-        QTest::addColumn<QString>("handler");
-        QTest::newRow("Iniciar") << Controle::cmdIniciar << "cmdIniciar_Click";
-        QTest::newRow("Próxima") << Controle::cmdContinua << "cmdContinua_Click";
-        QTest::newRow("Fechar") << Controle::cmdFechar << "cmdFechar_Click";
+        QTest::addColumn<QStringList>("handlers");
+        QTest::newRow("Iniciar") << Controle::cmdIniciar << QStringList{"LostFocus", "cmdIniciar_Click"};
+        QTest::newRow("Próxima") << Controle::cmdContinua << QStringList{"LostFocus", "cmdContinua_Click"};
+        QTest::newRow("Fechar, judging nothing") << Controle::cmdFechar << QStringList{"cmdFechar_Click"};
+        QTest::newRow("Ver etapas") << Controle::chkPausado << QStringList{"LostFocus", "chkPausado_Click"};
     }
     void aClickRaisesItsButtonsHandlerOnceAfterTheBoxIsLeft()
     {
         QFETCH(Controle, button);
-        QFETCH(QString, handler);
+        QFETCH(QStringList, handlers);
         ValidateLikeTheProgram();
         Open();
         QTest::mouseClick(Control(button), Qt::LeftButton);
-        QCOMPARE(form_->events.raised.mid(2), QStringList({"LostFocus", handler}));
+        QCOMPARE(form_->events.raised.mid(2), handlers);
+    }
+
+    void thePlaybackControlsRaiseTheirHandlersForTheUserOnly()
+    {
+        Open();
+        form_->surface.SetLogicalScale(0, 0, 1280, 1024);
+        float topo = 100;
+        for (Controle c : {Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio, Controle::cmdFim,
+                           Controle::spnVelocidade, Controle::sldPasso}) {
+            form_->surface.PlaceControl(c, 1104, topo, 172, 30);
+            topo += 40;
+        }
+        for (Controle c : {Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio, Controle::cmdFim,
+                           Controle::sldPasso, Controle::picQuadro})
+            form_->surface.SetControlEnabled(c, true);
+        form_->surface.SetRange(Controle::sldPasso, 0, 25);
+        form_->surface.SetRange(Controle::spnVelocidade, 1, 60);
+        form_->surface.SetValue(Controle::sldPasso, 10);
+        form_->surface.SetValue(Controle::spnVelocidade, 2);
+        form_->surface.SetCheckBoxValue(Controle::chkPausado, 1);
+        QTest::mouseClick(Control(Controle::cmdAnterior), Qt::LeftButton);
+        form_->events.raised.clear();
+
+        for (Controle c : {Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio, Controle::cmdFim})
+            QTest::mouseClick(Control(c), Qt::LeftButton);
+        auto* posicao = static_cast<QAbstractSlider*>(Control(Controle::sldPasso));
+        posicao->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::keyClick(Control(Controle::spnVelocidade), Qt::Key_Up);
+        QCOMPARE(form_->events.raised,
+                 QStringList({"cmdAnterior_Click", "cmdReproduzir_Click", "cmdInicio_Click", "cmdFim_Click",
+                              "sldPasso_Change 11", "spnVelocidade_Change 3"}));
+    }
+
+    void steppingKeysReachTheProgramWheneverTheOrderBoxDoesNotHoldTheFocus_data()
+    {
+        QTest::addColumn<Controle>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("raised");
+        const auto ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Right on the board") << Controle::picQuadro << int(Qt::Key_Right) << 0 << "KeyDown 0";
+        QTest::newRow("Ctrl+Left on the board") << Controle::picQuadro << int(Qt::Key_Left) << ctrl << "KeyDown 1 Ctrl";
+        QTest::newRow("Page Down on a button") << Controle::cmdIniciar << int(Qt::Key_PageDown) << 0 << "KeyDown 2";
+        QTest::newRow("Page Up on the slider") << Controle::sldPasso << int(Qt::Key_PageUp) << 0 << "KeyDown 3";
+        QTest::newRow("Space on the board") << Controle::picQuadro << int(Qt::Key_Space) << 0 << "KeyDown 4";
+        QTest::newRow("Home on the speed box") << Controle::spnVelocidade << int(Qt::Key_Home) << 0 << "KeyDown 5";
+        QTest::newRow("End on the check box") << Controle::chkPausado << int(Qt::Key_End) << 0 << "KeyDown 6";
+        QTest::newRow("+ on the keypad") << Controle::picQuadro << int(Qt::Key_Plus) << int(Qt::KeypadModifier)
+                                         << "KeyDown 7";
+        QTest::newRow("- on the board") << Controle::picQuadro << int(Qt::Key_Minus) << 0 << "KeyDown 8";
+        QTest::newRow("Space presses a focused button") << Controle::cmdAnterior << int(Qt::Key_Space) << 0
+                                                        << "cmdAnterior_Click";
+        QTest::newRow("Space ticks the focused check box") << Controle::chkPausado << int(Qt::Key_Space) << 0
+                                                           << "chkPausado_Click";
+        QTest::newRow("Right in the order box") << Controle::txtOrdem << int(Qt::Key_Right) << 0 << "";
+        QTest::newRow("Home in the order box") << Controle::txtOrdem << int(Qt::Key_Home) << 0 << "";
+    }
+    void steppingKeysReachTheProgramWheneverTheOrderBoxDoesNotHoldTheFocus()
+    {
+        QFETCH(Controle, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, raised);
+        Open();
+        for (Controle c : {Controle::cmdAnterior, Controle::sldPasso, Controle::picQuadro})
+            form_->surface.SetControlEnabled(c, true);
+        form_->surface.PlaceControl(Controle::picQuadro, 500, 400, 200, 200);
+        form_->surface.SetFocus(focus);
+        QTRY_COMPARE(QApplication::focusWidget(), Control(focus));
+        form_->events.raised.clear();
+        QTest::keyClick(Control(focus), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form_->events.raised.filter(QRegularExpression("^(KeyDown|cmd|chk)")),
+                 raised.isEmpty() ? QStringList() : QStringList{raised});
+        if (focus == Controle::txtOrdem)
+            QCOMPARE(Box()->text(), QString("4"));
     }
 
     void keyAsciiDecidesWhatTheBoxTakes_data()
@@ -257,51 +359,32 @@ private slots:
         QCOMPARE(form_->events.raised, esperados);
     }
 
-    void pumpEventsBlocksUntilAnEventArrivesInsteadOfSpinning()
-    {
-        Open();
-        bool chegou = false;
-        QTimer::singleShot(300, this, [&] { chegou = true; });
-        QElapsedTimer relogio;
-        relogio.start();
-        int voltas = 0;
-        while (!chegou) {
-            QVERIFY(form_->surface.PumpEvents());
-            ++voltas;
-        }
-        QVERIFY(relogio.elapsed() >= 250);
-        QVERIFY2(voltas < 20, qPrintable(QString::number(voltas)));
-    }
-
-    void endingTheProgramDuringAWaitMakesTheWaitGiveUp_data()
+    void thePlayTimerRaisesItsHandlerUntilItIsStoppedOrTheProgramEnds_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::newRow("interval 0") << "stop";
         QTest::newRow("Fechar pressed") << "Fechar";
         QTest::newRow("window closed from its frame") << "frame";
-        QTest::newRow("EndProgram from a timer") << "EndProgram";
     }
-    void endingTheProgramDuringAWaitMakesTheWaitGiveUp()
+    void thePlayTimerRaisesItsHandlerUntilItIsStoppedOrTheProgramEnds()
     {
         QFETCH(QString, how);
         form_->events.onClose = [this] { form_->surface.EndProgram(); };
         Open();
-        QTimer::singleShot(50, this, [&] {
-            if (how == "Fechar")
-                QTest::mouseClick(Control(Controle::cmdFechar), Qt::LeftButton);
-            else if (how == "frame")
-                form_->window.close();
-            else
-                form_->surface.EndProgram();
-        });
-        int voltas = 0;
-        while (form_->surface.PumpEvents())
-            QVERIFY(++voltas < 1000);
-        QVERIFY(!form_->window.isVisible());
-        QVERIFY(form_->window.Ending());
-        QElapsedTimer relogio;
-        relogio.start();
-        QVERIFY(!form_->surface.PumpEvents());
-        QVERIFY(relogio.elapsed() < 100);
+        form_->surface.SetTimerInterval(20);
+        QTRY_VERIFY(form_->events.Count("tmrReproducao_Timer") >= 3);
+        if (how == "stop")
+            form_->surface.SetTimerInterval(0);
+        else if (how == "Fechar")
+            QTest::mouseClick(Control(Controle::cmdFechar), Qt::LeftButton);
+        else
+            form_->window.close();
+        QVERIFY(!form_->window.TimerActive());
+        const qsizetype tiques = form_->events.Count("tmrReproducao_Timer");
+        QTest::qWait(100);
+        QCOMPARE(form_->events.Count("tmrReproducao_Timer"), tiques);
+        form_->surface.SetTimerInterval(20);
+        QCOMPARE(form_->window.TimerActive(), how == "stop");
     }
 
     void nothingIsRaisedOnceTheProgramEnds()

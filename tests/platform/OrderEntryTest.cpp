@@ -66,7 +66,7 @@ private slots:
     }
     void cleanup() { w_.reset(); }
 
-    void typedDigitsBecomeTheOrderWhenTheBoxIsLeftAndEnterMovesOnToIniciar_data()
+    void typedDigitsBecomeTheOrderWhenTheBoxIsLeftAndEnterStartsItAtOnce_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Leave>("how");
@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("leading zeros, Enter") << "007" << Leave::Enter << 7;
         QTest::newRow("spaces around, Tab") << " 7 " << Leave::Tab << 7;
     }
-    void typedDigitsBecomeTheOrderWhenTheBoxIsLeftAndEnterMovesOnToIniciar()
+    void typedDigitsBecomeTheOrderWhenTheBoxIsLeftAndEnterStartsItAtOnce()
     {
         QFETCH(QString, typed);
         QFETCH(Leave, how);
@@ -85,8 +85,11 @@ private slots:
         Retype(typed);
         QCOMPARE(Ordem(), 0);  // typing validates nothing
         LeaveBy(how);
-        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdIniciar));
+        const bool inicia = how == Leave::Enter;
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     w_->Control(inicia ? Controle::picQuadro : Controle::cmdIniciar));
         QCOMPARE(Ordem(), ordem);
+        QCOMPARE(w_->form.Estado().Soma, inicia ? ordem * (ordem * ordem + 1) / 2 : 0);
         QCOMPARE(Box()->text(), typed);  // Enter entered nothing, the spaces stay shown
         QTest::qWait(50);
         QCOMPARE(respostas.answered, 0);
@@ -183,18 +186,22 @@ private slots:
         QCOMPARE(w_->surface.beeps, beeps);
         QCOMPARE(w_->window.Image() != antes, drawn);
         CheckNoButtonIsHeldDown();
-        QCOMPARE(QApplication::focusWidget(), drawn ? w_->Control(Controle::cmdFechar) : Box());
+        QCOMPARE(QApplication::focusWidget(), drawn ? w_->Control(Controle::picQuadro) : Box());
     }
 
-    // Enter leaves the box for "Iniciar", and a second Enter presses it, as on any desktop.
-    void aSecondEnterPressesIniciar()
+    // Enter on the focused "Iniciar" presses it, as on any desktop; Tab from the board goes
+    // back to typing an order.
+    void enterPressesAFocusedIniciarAndTabFromTheBoardReturnsToTheOrderBox()
     {
         Retype("5");
-        LeaveBy(Leave::Enter);
+        LeaveBy(Leave::Tab);
         QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdIniciar));
         QTest::keyClick(w_->Control(Controle::cmdIniciar), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
         QCOMPARE(w_->form.Estado().Soma, 65);
+        QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(Box()->selectedText(), QString("5"));
     }
 
     void pastedTextIsValidatedLikeTypedText_data()
@@ -232,25 +239,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget() == Box(), messages + beeps > 0);
     }
 
-    void fecharEndsTheProgramUnlessLeavingTheBoxFailed_data()
+    void fecharEndsTheProgramWhateverTheBoxHolds_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("a good order in the box") << "4" << true;
-        QTest::newRow("a wrong order in the box") << "31" << false;
+        QTest::newRow("a good order in the box") << "4";
+        QTest::newRow("a wrong order in the box") << "31";
+        QTest::newRow("not a number in the box") << "x";
     }
-    void fecharEndsTheProgramUnlessLeavingTheBoxFailed()
+    void fecharEndsTheProgramWhateverTheBoxHolds()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, ends);
         MessageBoxAnswerer respostas;
         Retype(typed);
         QTest::mouseClick(w_->Control(Controle::cmdFechar), Qt::LeftButton);
         QTest::qWait(50);
-        QCOMPARE(w_->window.Ending(), ends);
-        QCOMPARE(w_->window.isVisible(), !ends);
-        QCOMPARE(respostas.answered, ends ? 0 : 1);
-        CheckNoButtonIsHeldDown();
+        QVERIFY(w_->window.Ending());
+        QVERIFY(!w_->window.isVisible());
+        QCOMPARE(respostas.answered, 0);
+        QCOMPARE(w_->surface.beeps, 0);
     }
 };
 

@@ -26,6 +26,18 @@ struct RecordingEvents : FormEvents {
         if (onKeyPress)
             onKeyPress(KeyAscii);
     }
+    void chkPausado_Click() override { raised << "chkPausado_Click"; }
+    void cmdAnterior_Click() override { raised << "cmdAnterior_Click"; }
+    void cmdReproduzir_Click() override { raised << "cmdReproduzir_Click"; }
+    void cmdInicio_Click() override { raised << "cmdInicio_Click"; }
+    void cmdFim_Click() override { raised << "cmdFim_Click"; }
+    void sldPasso_Change(int valor) override { raised << QString("sldPasso_Change %1").arg(valor); }
+    void spnVelocidade_Change(int valor) override { raised << QString("spnVelocidade_Change %1").arg(valor); }
+    void tmrReproducao_Timer() override { raised << "tmrReproducao_Timer"; }
+    void Form_KeyDown(Tecla tecla, bool controle) override
+    {
+        raised << QString("KeyDown %1%2").arg(int(tecla)).arg(controle ? " Ctrl" : "");
+    }
     qsizetype Count(const QString& handler) const { return raised.count(handler); }
 
 private:

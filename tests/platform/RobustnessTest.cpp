@@ -3,7 +3,7 @@
 #include <random>
 
 #include "RealWindow.h"
-#include "StartWatch.h"
+#include "SessionWatch.h"
 #include "SweepDriver.h"
 
 namespace {
@@ -34,8 +34,9 @@ int FromEnvironment(const char* nome, int padrao)
 
 }  // namespace
 
-// Random sessions of typing, pasting, focus moves, "Ver etapas", "Iniciar" and "Próxima" on the
-// program's own window, during and between constructions. A failure names its seed and
+// Random sessions of typing, pasting, focus moves, "Ver etapas", "Iniciar", "Próxima", the
+// stepping keys, the playback controls, plays left running and "Fechar" on the program's own
+// window, during and between constructions. A failure names its seed and
 // session; QM_SWEEP_SEED replays it, QM_SWEEP_SESSIONS changes how many sessions run.
 class RobustnessTest : public QObject {
     Q_OBJECT
@@ -57,7 +58,7 @@ private slots:
         qInfo("seed %u, %d sessions (replay with QM_SWEEP_SEED=%u)", seed, sessoes, seed);
         std::mt19937 sorte(seed);
         std::array<int, 31> construidas{};
-        int deixadas = 0, caixas = 0;
+        int deixadas = 0, caixas = 0, verificacoes = 0, fechadas = 0;
 
         for (int s = 0; s < sessoes; ++s) {
             const QString onde = QString("seed %1, session %2").arg(seed).arg(s);
@@ -70,24 +71,27 @@ private slots:
                 if (falha.isEmpty())
                     falha = f;
             };
-            StartWatch vigia(w, [&](const QString& f) { sessao.Fault(f); });
+            SessionWatch vigia(w, [&](const QString& f) { sessao.Fault(f); });
 
             sessao.Run();
 
             QVERIFY2(falha.isEmpty(), qPrintable(falha));
-            QVERIFY2(!w.form.ConstrucaoEmAndamento(), qPrintable(onde + ": a construction still waits"));
+            QVERIFY2(w.window.Ending() || !w.window.TimerActive(), qPrintable(onde + ": a play still runs"));
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(onde + ": a message box is still open"));
             for (std::size_t n = 0; n < construidas.size(); ++n)
                 construidas[n] += vigia.builtByOrder[n];
             deixadas += vigia.leftAlone;
+            verificacoes += vigia.checks;
+            fechadas += w.window.Ending();
             caixas += sessao.messageBoxes;
         }
 
         QStringList porOrdem;
         for (int n = 3; n <= 30; ++n)
             porOrdem << QString("%1:%2").arg(n).arg(construidas[static_cast<std::size_t>(n)]);
-        qInfo("constructions by order %s; presses of Iniciar that did nothing %d; message boxes answered %d",
-              qPrintable(porOrdem.join(' ')), deixadas, caixas);
+        qInfo("constructions by order %s; presses of Iniciar that did nothing %d; message boxes answered %d; "
+              "boards checked %d; sessions closed by Fechar %d",
+              qPrintable(porOrdem.join(' ')), deixadas, caixas, verificacoes, fechadas);
         QVERIFY(std::accumulate(construidas.begin(), construidas.end(), 0) > sessoes / 2);
     }
 };

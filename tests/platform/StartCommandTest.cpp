@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QtTest>
 #include <memory>
 
@@ -56,35 +57,18 @@ class StartCommandTest : public QObject {
         return QTest::qWaitFor([&] { return Estado().Ordem == n; });
     }
 
-    // Ticks "Ver etapas" and clicks "Iniciar" from the event loop, as a person's click comes.
-    // Inside each wait for "Próxima" runs atTheWait(number of waits before), then "Próxima"
-    // is pressed unless the program is ending. Returns the number of waits once the click
-    // handler has returned.
-    int StartPaced(const std::function<void(int)>& atTheWait)
+    // Ticks "Ver etapas" or clears it, and clicks "Iniciar".
+    void Start(bool verEtapas)
     {
-        w_->surface.SetCheckBoxValue(Controle::chkPausado, 1);
-        int esperas = 0;
-        bool retornou = false, agindo = false;
-        QTimer vigia;
-        connect(&vigia, &QTimer::timeout, this, [&] {
-            // What the test does inside a wait may pump events itself.
-            if (agindo || !w_->form.ConstrucaoEmAndamento() || Estado().Prossegue)
-                return;
-            agindo = true;
-            atTheWait(esperas++);
-            agindo = false;
-            if (!w_->window.Ending())
-                Click(Controle::cmdContinua);
-        });
-        vigia.start(5);
-        // A construction stuck in its wait would hold the test for ever; ending the program frees it.
-        QTimer::singleShot(60000, &vigia, [this] { w_->surface.EndProgram(); });
-        QTimer::singleShot(0, this, [&] {
-            Click(Controle::cmdIniciar);
-            retornou = true;
-        });
-        return QTest::qWaitFor([&] { return retornou; }, 90000) ? esperas : -1;
+        w_->surface.SetCheckBoxValue(Controle::chkPausado, verEtapas ? 1 : 0);
+        Click(Controle::cmdIniciar);
     }
+    int Step() { return w_->form.Andamento().Modelo()->Passo(); }
+    void Key(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+    }
+
     // Whether each cell of an order-3 board shows a number; an empty cell is all board colour.
     void CheckShown(const std::function<bool(int v)>& mostrado)
     {
@@ -107,49 +91,48 @@ private slots:
     }
     void cleanup() { w_.reset(); }
 
-    void withVerEtapasEachPressOfProximaShowsOneMoreNumberAndTheLastTheSumWithTheFocusOnFechar()
+    void withVerEtapasEachPressOfProximaShowsOneMoreNumberAndTheLastTheSumWithTheFocusOnTheBoard()
     {
         QVERIFY(UseOrder(3));
-        const int esperas = StartPaced([&](int mostradas) {
-            // The odd walk places 1, 2, 3... in turn: the numbers up to the presses so far show,
-            // the one placed for this wait does not yet.
+        Start(true);
+        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
+        for (int mostradas = 0; mostradas < 9; ++mostradas) {
+            // The odd walk places 1, 2, 3... in turn.
             CheckShown([&](int v) { return v > 0 && v <= mostradas; });
             QVERIFY(!SumShown());
-        });
-        QCOMPARE(esperas, 9);
+            Click(Controle::cmdContinua);
+        }
         CheckShown([](int) { return true; });
         QCOMPARE(Estado().Soma, 15);
         QVERIFY(SumShown());
-        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
+        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
     }
 
-    void endingTheProgramDuringAWaitEndsTheStartCommandAndDrawsNothingMore_data()
+    void endingTheProgramDuringAStepByStepConstructionDrawsNothingMore_data()
     {
         QTest::addColumn<bool>("byFechar");
         QTest::newRow("Fechar pressed") << true;
         QTest::newRow("window closed from its frame") << false;
     }
-    void endingTheProgramDuringAWaitEndsTheStartCommandAndDrawsNothingMore()
+    void endingTheProgramDuringAStepByStepConstructionDrawsNothingMore()
     {
         QFETCH(bool, byFechar);
         QVERIFY(UseOrder(3));
-        QImage aoFim;
-        const int esperas = StartPaced([&](int mostradas) {
-            if (mostradas < 2)
-                return;
-            aoFim = Image().copy();
-            if (byFechar)
-                Click(Controle::cmdFechar);
-            else
-                w_->window.close();
-        });
-        QCOMPARE(esperas, 3);
+        Start(true);
+        Click(Controle::cmdContinua);
+        Click(Controle::cmdContinua);
+        Click(Controle::cmdReproduzir);
+        QVERIFY(w_->form.Andamento().Tocando());
+        const QImage aoFim = Image().copy();
+        if (byFechar)
+            Click(Controle::cmdFechar);
+        else
+            w_->window.close();
         QVERIFY(w_->window.Ending());
         QVERIFY(!w_->window.isVisible());
-        QTest::qWait(50);
+        QTest::qWait(1200);  // two ticks of the play that was running
         QCOMPARE(Image(), aoFim);
         CheckShown([](int v) { return v > 0 && v <= 2; });
-        QVERIFY(!SumShown());
     }
 
     void aStartRedrawsTheSameBoardWhateverWasDrawnBefore_data()
@@ -166,7 +149,7 @@ private slots:
         for (int n : orders) {
             QVERIFY(UseOrder(n));
             Click(Controle::cmdIniciar);
-            QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
+            QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
             if (primeiro.isNull()) {
                 primeiro = Board(n);
                 primeiraSoma = Sum();
@@ -176,33 +159,85 @@ private slots:
         QCOMPARE(Sum(), primeiraSoma);
     }
 
-    void iniciarDuringAWaitIsRefusedAndTheRunningConstructionFinishesItsOwnOrder_data()
+    // However a step is reached, back, by a jump or by phases, it looks as it did on the way
+    // forward, pixel for pixel; the sum shows only at the end.
+    void everyStepLooksTheSameHoweverItIsReached_data()
     {
-        QTest::addColumn<int>("typedDuringTheWait");
-        QTest::newRow("same order") << 0;
-        QTest::newRow("order 5 entered first") << 5;
+        QTest::addColumn<int>("ordem");
+        QTest::newRow("odd, 5") << 5;
+        QTest::newRow("exchanges, 4") << 4;
+        QTest::newRow("LUX, 6") << 6;
     }
-    void iniciarDuringAWaitIsRefusedAndTheRunningConstructionFinishesItsOwnOrder()
+    void everyStepLooksTheSameHoweverItIsReached()
     {
-        QFETCH(int, typedDuringTheWait);
-        QVERIFY(UseOrder(3));
-        Click(Controle::cmdIniciar);
-        const QImage tabuleiro = Board(3), soma = Sum();
-
-        QVERIFY(UseOrder(3));
-        const int esperas = StartPaced([&](int mostradas) {
-            if (mostradas != 4)
-                return;
-            if (typedDuringTheWait)
-                QVERIFY(UseOrder(typedDuringTheWait));
-            Click(Controle::cmdIniciar);
-            QCOMPARE(w_->surface.beeps, 1);
-        });
-        QCOMPARE(esperas, 9);
-        QCOMPARE(w_->surface.beeps, 1);
-        QCOMPARE(Board(3), tabuleiro);
+        QFETCH(int, ordem);
+        QVERIFY(UseOrder(ordem));
+        Start(true);
+        QList<QImage> adiante{Board(ordem)};
+        QImage soma;
+        while (Step() < w_->form.Andamento().Modelo()->Total()) {
+            Key(Qt::Key_Right);
+            adiante << Board(ordem);
+        }
+        soma = Sum();
+        const int total = int(adiante.size()) - 1;
+        for (int k = total - 1; k >= 0; --k) {
+            Key(k % 2 ? Qt::Key_Left : Qt::Key_PageUp);
+            QCOMPARE(Step(), k);
+            QVERIFY2(Board(ordem) == adiante[k], qPrintable(QString("step %1 going back").arg(k)));
+            QVERIFY(!SumShown());
+        }
+        for (int k : {total / 2, 1, total - 1, 3}) {
+            static_cast<QAbstractSlider*>(w_->Control(Controle::sldPasso))->setValue(k);
+            QCOMPARE(Step(), k);
+            QVERIFY2(Board(ordem) == adiante[k], qPrintable(QString("step %1 by the slider").arg(k)));
+        }
+        Key(Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY2(Board(ordem) == adiante[Step()], qPrintable(QString("step %1 by a phase").arg(Step())));
+        Key(Qt::Key_End);
+        QCOMPARE(Board(ordem), adiante.last());
         QCOMPARE(Sum(), soma);
-        QCOMPARE(Estado().Ordem, typedDuringTheWait ? typedDuringTheWait : 3);
+        Key(Qt::Key_Home);
+        QCOMPARE(Board(ordem), adiante.first());
+    }
+
+    void aPlayRunsToTheFinishedBoardAtItsSpeed()
+    {
+        QVERIFY(UseOrder(3));
+        Start(false);
+        const QImage pronto = Board(3), soma = Sum();
+        w_->form.spnVelocidade_Change(60);
+        Click(Controle::cmdReproduzir);
+        QVERIFY(w_->form.Andamento().Tocando());
+        QCOMPARE(Step(), 0);
+        QTRY_VERIFY(!w_->form.Andamento().Tocando());
+        QCOMPARE(Step(), 9);
+        QCOMPARE(Board(3), pronto);
+        QCOMPARE(Sum(), soma);
+        QCOMPARE(static_cast<QAbstractButton*>(w_->Control(Controle::cmdReproduzir))->text(), QString("Reproduzir"));
+        QVERIFY(!w_->window.TimerActive());
+    }
+
+    void clearingVerEtapasDuringAStepByStepConstructionFinishesIt()
+    {
+        QVERIFY(UseOrder(5));
+        Start(true);
+        Click(Controle::cmdContinua);
+        Click(Controle::chkPausado);
+        QCOMPARE(Step(), 25);
+        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), Estado(), 5), QString());
+    }
+
+    void iniciarDuringAStepByStepConstructionStartsTheNewOrderAtOnce()
+    {
+        QVERIFY(UseOrder(7));
+        Start(true);
+        Click(Controle::cmdContinua);
+        QVERIFY(UseOrder(5));
+        Start(false);
+        QCOMPARE(w_->surface.beeps, 0);
+        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), Estado(), 5), QString());
+        QCOMPARE(Estado().Soma, 65);
     }
 };
 

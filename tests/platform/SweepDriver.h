@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -16,9 +18,10 @@
 
 // Plays one session of random user actions on the real window. Every action is cut into
 // turns of one key or one click each, and each turn runs from a timer of its own, so that the
-// session goes on inside whatever loop the program is in: a construction waiting for "Próxima",
-// a message box. A message box that is open is answered before anything else is done. Once the
-// actions are spent, "Ver etapas" is cleared and "Próxima" pressed until nothing waits.
+// session goes on inside whatever loop the program is in, a message box's among them, and a
+// play's timer keeps ticking between turns. A message box that is open is answered before
+// anything else is done. Once the actions are spent, a play is paused and the session ends;
+// it ends at once when the window is closed.
 class SweepDriver : public QObject {
 public:
     SweepDriver(RealWindow& w, std::mt19937& sorte, int acoes, int limiteMs)
@@ -81,7 +84,12 @@ private:
     void Turno()
     {
         // Armed first: a turn that opens a nested loop must not stop the session.
-        turno_.start();
+        turno_.start(0);
+        if (w_.window.Ending()) {
+            turno_.stop();
+            laco_.quit();
+            return;
+        }
         if (ultimoTurno_.elapsed() > limiteMs_)
             Fault(QString("the window did not answer for %1 ms").arg(ultimoTurno_.elapsed()));
         ultimoTurno_.restart();
@@ -104,15 +112,11 @@ private:
 
     void Encerra()
     {
-        // Direct calls: a click would move the focus out of a wrong order text and be refused.
-        if (w_.window.CheckBox()->isChecked()) {
+        // A direct click: a mouse would move the focus out of a wrong order text and be refused.
+        if (w_.form.Andamento().Tocando()) {
             quietos_ = 0;
-            Registra("Ver etapas cleared");
-            w_.window.CheckBox()->setChecked(false);
-        } else if (w_.form.ConstrucaoEmAndamento()) {
-            quietos_ = 0;
-            Registra("Próxima to finish");
-            static_cast<QPushButton*>(w_.Control(Controle::cmdContinua))->click();
+            Registra("Pausar to finish");
+            static_cast<QPushButton*>(w_.Control(Controle::cmdReproduzir))->click();
         } else if (profundidade_ == 1 && ++quietos_ >= 3) {
             turno_.stop();
             laco_.quit();
@@ -135,8 +139,9 @@ private:
         QWidget* alvo = QApplication::focusWidget();
         if (!alvo || alvo->window() != &w_.window)
             return;
-        // Ending the program is no part of the sweep.
-        if (alvo == w_.Control(Controle::cmdFechar) && t.key == Qt::Key_Space)
+        // Ending the program is an action of its own, and a rare one.
+        if (alvo == w_.Control(Controle::cmdFechar) &&
+            (t.key == Qt::Key_Space || t.key == Qt::Key_Return || t.key == Qt::Key_Enter))
             return;
         QPointer<QWidget> guarda(alvo);
         QKeyEvent pressao(QEvent::KeyPress, t.key, t.mods, t.text);
@@ -238,6 +243,53 @@ private:
              });
     }
 
+    // The stepping keys, one to a few of them, wherever the focus is.
+    void TeclasDePasso()
+    {
+        static const Tecla passos[] = {
+            {Qt::Key_Right, ""},    {Qt::Key_Left, ""},      {Qt::Key_PageDown, ""},
+            {Qt::Key_PageUp, ""},   {Qt::Key_Space, " "},    {Qt::Key_Home, ""},
+            {Qt::Key_End, ""},      {Qt::Key_Plus, "+"},     {Qt::Key_Minus, "-"},
+            {Qt::Key_Right, "", Qt::ControlModifier},        {Qt::Key_Left, "", Qt::ControlModifier},
+        };
+        std::vector<Tecla> teclas;
+        for (int k = Sorteia(1, 5); k > 0; --k)
+            teclas.push_back(passos[Sorteia(0, int(std::size(passos)) - 1)]);
+        Teclas("stepping", teclas);
+    }
+
+    void Controles()
+    {
+        switch (Sorteia(0, 6)) {
+        case 0: return Clique(Controle::cmdAnterior, "Anterior");
+        case 1: return Clique(Controle::cmdReproduzir, "Reproduzir");
+        case 2: return Clique(Controle::cmdInicio, "Início");
+        case 3: return Clique(Controle::cmdFim, "Fim");
+        case 4: return Clique(Controle::picQuadro, "the board");
+        case 5: {
+            // A drag of the slider, as its value changes under the mouse.
+            auto* posicao = static_cast<QSlider*>(w_.Control(Controle::sldPasso));
+            const int alvo = Sorteia(posicao->minimum() - 2, posicao->maximum() + 2);
+            return Fila(QString("slider to %1").arg(alvo), [posicao, alvo] {
+                if (posicao->isEnabled())
+                    posicao->setValue(alvo);
+            });
+        }
+        default: {
+            auto* velocidade = static_cast<QSpinBox*>(w_.Control(Controle::spnVelocidade));
+            const int alvo = Sorteia(0, 61);
+            return Fila(QString("speed to %1").arg(alvo), [velocidade, alvo] { velocidade->setValue(alvo); });
+        }
+        }
+    }
+
+    // Lets a play run for a while before the next turn.
+    void Espera()
+    {
+        const int ms = Sorteia(20, 300);
+        Fila(QString("wait %1 ms").arg(ms), [this, ms] { turno_.start(ms); });
+    }
+
     bool EscolheAcao()
     {
         --acoesRestantes_;
@@ -256,9 +308,14 @@ private:
         case 6: return Clique(Controle::txtOrdem, "the order box");
         case 7: return Teclas("focus", {Chance(0.7) ? Tecla{Qt::Key_Tab, "\t"} : Tecla{Qt::Key_Backtab, "", Qt::ShiftModifier}});
         case 8: return Fila("pause", [] {});
-        default:
+        case 9:
             for (int k = Sorteia(5, 30); k > 0; --k)
                 Clique(Controle::cmdContinua, "Próxima");
+            return;
+        case 10: return TeclasDePasso();
+        case 11: return Controles();
+        case 12: return Espera();
+        default: return Clique(Controle::cmdFechar, "Fechar");
         }
     }
 
@@ -269,8 +326,9 @@ private:
     QTimer turno_, guarda_;
     QEventLoop laco_;
     QElapsedTimer relogio_, ultimoTurno_;
-    // Order, junk, paste, Iniciar, Próxima, Ver etapas, order box, Tab, pause, run of Próxima.
-    std::discrete_distribution<int> acao_{22, 10, 5, 14, 14, 7, 8, 6, 3, 5};
+    // Order, junk, paste, Iniciar, Próxima, Ver etapas, order box, Tab, pause, run of Próxima,
+    // stepping keys, playback controls, a wait while a play may run, Fechar.
+    std::discrete_distribution<int> acao_{20, 8, 4, 12, 10, 6, 7, 5, 2, 4, 14, 12, 5, 0.5};
     std::deque<Turn> fila_;
     std::deque<QString> registro_;
     int turnos_ = 0, profundidade_ = 0, quietos_ = 0;

@@ -26,7 +26,8 @@ QPushButton* Button(QWidget* janela, const QString& texto)
 
 // Drives the unchanged program from inside its process, for a memory checker on a platform
 // that takes no outside input: types 30 into the order box, presses "Iniciar", and once the
-// construction has moved the focus to "Fechar", presses that. The program then ends on its own.
+// construction has moved the focus to the board, steps back and forth with the keys, starts a
+// play and presses "Fechar" during it. The program then ends on its own.
 class Driver : public QObject {
 public:
     Driver()
@@ -53,9 +54,12 @@ private:
     }
     void Finish(QWidget* janela)
     {
-        QPushButton* fechar = Button(janela, "Fechar");
-        if (QApplication::focusWidget() != fechar)
+        QWidget* quadro = QApplication::focusWidget();
+        if (!quadro || quadro->accessibleName() != QString::fromUtf8("Quadrado"))
             return;
+        for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Space})
+            QTest::keyClick(quadro, tecla);
+        QPushButton* fechar = Button(janela, "Fechar");
         const QString ordem = janela->findChild<QLineEdit*>()->text();
         if (ordem != "30") {
             std::fprintf(stderr, "qmdriver: the order box holds %s\n", qPrintable(ordem));
@@ -63,7 +67,7 @@ private:
             return;
         }
         etapa_ = 2;
-        std::fprintf(stderr, "qmdriver: the construction of order 30 ended on Fechar\n");
+        std::fprintf(stderr, "qmdriver: the construction of order 30 was stepped, played and closed\n");
         relogio_.stop();
         QTest::mouseClick(fechar, Qt::LeftButton);
     }

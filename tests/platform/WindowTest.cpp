@@ -82,19 +82,43 @@ private slots:
         QVERIFY(QFontInfo(fonte).bold());
     }
 
-    void tabGoesFromTheBoxThroughTheButtonsAndTheCheckBoxAndBack()
+    void tabGoesFromTheBoxThroughTheButtonsThePlaybackAndTheBoardAndBack()
     {
         form_->window.show();
         QVERIFY(QTest::qWaitForWindowActive(&form_->window));
+        form_->surface.PlaceControl(Controle::picQuadro, 500, 400, 200, 200);
         form_->surface.SetFocus(Controle::txtOrdem);
-        const Controle ordem[] = {Controle::cmdIniciar, Controle::cmdFechar, Controle::chkPausado,
-                                  Controle::cmdContinua, Controle::txtOrdem};
+        const Controle ordem[] = {Controle::cmdIniciar,    Controle::cmdFechar,   Controle::chkPausado,
+                                  Controle::cmdContinua,   Controle::cmdAnterior, Controle::cmdReproduzir,
+                                  Controle::cmdInicio,     Controle::cmdFim,      Controle::spnVelocidade,
+                                  Controle::sldPasso,      Controle::picQuadro,   Controle::txtOrdem};
         for (Controle proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(proximo));
         }
         QCOMPARE(Control(Controle::lblOrdem)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Control(Controle::Label1)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Each control that steps tells the keys that do the same, in Portuguese.
+    void thePlaybackControlsNameTheirKeysInTheirTips_data()
+    {
+        QTest::addColumn<Controle>("control");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Próxima") << Controle::cmdContinua << "Page Down";
+        QTest::newRow("Anterior") << Controle::cmdAnterior << "Page Up";
+        QTest::newRow("Reproduzir") << Controle::cmdReproduzir << "Espaço";
+        QTest::newRow("Início") << Controle::cmdInicio << "Home";
+        QTest::newRow("Fim") << Controle::cmdFim << "End";
+        QTest::newRow("speed") << Controle::spnVelocidade << "+";
+        QTest::newRow("slider") << Controle::sldPasso << "Ctrl+→";
+        QTest::newRow("board") << Controle::picQuadro << "Ctrl+←";
+    }
+    void thePlaybackControlsNameTheirKeysInTheirTips()
+    {
+        QFETCH(Controle, control);
+        QFETCH(QString, key);
+        QVERIFY2(Control(control)->toolTip().contains(key), qPrintable(Control(control)->toolTip()));
     }
 
     void twipsFollowTheScreensLogicalResolution()

@@ -98,11 +98,10 @@ TEST(Validacao, ASuccessClearsTheEarlierFailure)
     EXPECT_EQ(j.janela.Estado().Ordem, 5);
 }
 
-TEST(Digitacao, SlashBecomesASpaceAndEnterMovesOnAsTab)
+TEST(Digitacao, SlashBecomesASpaceAndOtherKeysPass)
 {
     const std::tuple<int, int, const char*> casos[] = {
         {'/', 0, "SendKeys(\" \")"},
-        {13, 0, "SendKeys(\"{Tab}\")"},
         {'7', '7', nullptr},
         {'a', 'a', nullptr},
         {' ', ' ', nullptr},
@@ -127,6 +126,31 @@ TEST(Digitacao, TheBoxSelectsItsWholeTextInCharactersOnEntry)
         j.janela.txtOrdem_GotFocus();
         EXPECT_EQ(j.superficie.chamadas,
                   std::vector<std::string>{"SetSelection(txtOrdem,0," + std::to_string(caracteres) + ")"});
+    }
+}
+
+// Enter confirms the text where it stands: a good order starts at once, a wrong one gets the
+// same report as leaving the box and the text selected to be typed over.
+TEST(Digitacao, EnterStartsAGoodOrderAtOnceAndReportsAWrongOneInPlace)
+{
+    const std::tuple<const char*, bool, const char*> casos[] = {
+        {"5", true, nullptr}, {" 30 ", true, nullptr}, {"2", false, "MessageBox"}, {"5a", false, "Beep"},
+        {"", false, "MessageBox"}};
+    for (const auto& [texto, constroi, relato] : casos) {
+        Janela j;
+        j.superficie.textos[Controle::txtOrdem] = texto;
+        std::int16_t KeyAscii = 13;
+        j.janela.txtOrdem_KeyPress(KeyAscii);
+        EXPECT_EQ(KeyAscii, 0);
+        EXPECT_EQ(j.janela.Andamento().Modelo() != nullptr, constroi) << "\"" << texto << "\"";
+        if (constroi) {
+            EXPECT_EQ(j.superficie.foco, Controle::picQuadro);
+            continue;
+        }
+        EXPECT_EQ(j.superficie.Com(relato).size(), 1u) << "\"" << texto << "\"";
+        EXPECT_EQ(j.superficie.foco, Controle::txtOrdem);
+        EXPECT_EQ(j.superficie.Com("SetSelection").size(), 1u) << "the text is selected again";
+        EXPECT_TRUE(j.superficie.Com("SendKeys").empty());
     }
 }
 

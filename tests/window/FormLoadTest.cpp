@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Telas, FormLoadNaTela, testing::Values(
     Tela{1920, 1080, 15, "SetWindowHeight(16200) SetWindowWidth(21040) SetWindowTop(0) SetWindowLeft(3880) ", 1920, 1080},
     Tela{1024, 768, 12, "SetWindowHeight(9216) SetWindowWidth(11840) SetWindowTop(0) SetWindowLeft(224) ", 1024, 768}));
 
-TEST(FormLoad, LaysOutTheButtonsTitleAndCreditsInLogicalUnits)
+TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
 {
     FakeFormSurface superficie;
     frmQuadrado janela(superficie);
@@ -65,6 +65,27 @@ TEST(FormLoad, LaysOutTheButtonsTitleAndCreditsInLogicalUnits)
         "SetControlBackColor(cmdContinua,16120575)",
         "PlaceControl(cmdFechar,950,700,80,30)",
         "SetControlBackColor(cmdFechar,16120575)",
+        "PlaceControl(cmdInicio,1104,100,84,32)",
+        "SetControlBackColor(cmdInicio,16120575)",
+        "PlaceControl(cmdFim,1192,100,84,32)",
+        "SetControlBackColor(cmdFim,16120575)",
+        "PlaceControl(cmdAnterior,1104,140,84,32)",
+        "SetControlBackColor(cmdAnterior,16120575)",
+        "PlaceControl(cmdReproduzir,1192,140,84,32)",
+        "SetControlBackColor(cmdReproduzir,16120575)",
+        "PlaceControl(spnVelocidade,1104,182,172,30)",
+        "PlaceControl(lblPasso,1104,222,172,24)",
+        "PlaceControl(sldPasso,1104,248,172,26)",
+        "SetRange(spnVelocidade,1,60)",
+        "SetValue(spnVelocidade,2)",
+        "SetRange(sldPasso,0,0)",
+        "SetControlText(lblPasso,\"\")",
+        "SetControlEnabled(cmdAnterior,0)",
+        "SetControlEnabled(cmdReproduzir,0)",
+        "SetControlEnabled(cmdInicio,0)",
+        "SetControlEnabled(cmdFim,0)",
+        "SetControlEnabled(sldPasso,0)",
+        "SetControlEnabled(picQuadro,0)",
         "SetCheckBoxValue(chkPausado,0)",
         "SetPersistentDrawing(1)",
         "SetFontName(comic sans ms)",

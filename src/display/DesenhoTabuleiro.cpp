@@ -1,0 +1,158 @@
+#include "DesenhoTabuleiro.h"
+
+#include <cmath>
+
+#include "ConstroiQuadrado.h"
+
+namespace {
+
+constexpr Cor Preto = Rgb(0, 0, 0);
+constexpr Cor Branco = Rgb(255, 255, 255);
+constexpr Cor CorDaMoldura = Rgb(0, 140, 100);
+
+// Cell side, insets and type size by order class; the first class leaves the two- and
+// three-digit insets alone, as no number of an order below 4 needs them.
+struct Metricas {
+    std::int16_t ordemAbaixoDe, lado, recuoX1, recuoX2, recuoX3, recuoY;
+    float pontos;
+};
+constexpr Metricas TabelaDeMetricas[] = {
+    {4, 120, 36, 0, 0, 36, 32},
+    {15, 60, 20, 15, 7, 24, 16},
+    {25, 38, 11, 7, 2, 11, 12},
+    {32767, 30, 9, 6, 1, 8, 10},
+};
+
+float F(int valor) { return static_cast<float>(valor); }
+
+void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2)
+{
+    superficie.SetFillColor(Branco);
+    superficie.SetFillStyle(0);
+    superficie.DrawBox(x1, y1, x2, y2, Branco);
+    superficie.SetFillStyle(1);
+    superficie.SetFillColor(CorDoTabuleiro);
+}
+
+}  // namespace
+
+DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie)
+    : estado_(estado), superficie_(superficie)
+{
+}
+
+void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
+{
+    superficie_.SetFontName("ARIAL");
+    std::size_t classe = 0;
+    while (n >= TabelaDeMetricas[classe].ordemAbaixoDe)
+        ++classe;
+    const Metricas& m = TabelaDeMetricas[classe];
+    estado_.Lado = m.lado;
+    estado_.RecuoX1 = m.recuoX1;
+    if (classe > 0) {
+        estado_.RecuoX2 = m.recuoX2;
+        estado_.RecuoX3 = m.recuoX3;
+    }
+    estado_.RecuoY = m.recuoY;
+    pontos_ = m.pontos;
+    superficie_.SetFontSize(m.pontos);
+    fonteDasCelulas_ = true;
+
+    // An even board is centred on (640, 540), an odd one half a cell right and down of it.
+    const float metade = std::floor(static_cast<float>(n) / 2.0f);
+    const auto recuo = static_cast<std::int16_t>(std::nearbyint(metade * static_cast<float>(estado_.Lado)));
+    estado_.Esquerda = static_cast<std::int16_t>(640 - recuo);
+    estado_.Topo = static_cast<std::int16_t>(540 - recuo);
+}
+
+void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
+{
+    DesenhaVazio(etapas.Gravada().ordem);
+    const auto& passos = etapas.Gravada().passos;
+    const int k = etapas.Passo();
+    for (int s = 0; s < k; ++s) {
+        const Passo& p = passos[static_cast<std::size_t>(s)];
+        // A number written over later in the first k steps would only be boxed over again.
+        if (p.proximaEscrita >= k)
+            DesenhaCelula(p.linha, p.coluna, p.valor);
+    }
+}
+
+void DesenhoTabuleiro::DesenhaVazio(int n)
+{
+    const int esquerda = estado_.Esquerda, topo = estado_.Topo, lado = estado_.Lado;
+    const int direita = esquerda + n * lado, base = topo + n * lado;
+
+    superficie_.SetFillColor(CorDoTabuleiro);
+    superficie_.SetFillStyle(0);
+    superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), Preto);
+    superficie_.SetFillStyle(1);
+
+    superficie_.SetLineWidth(2);
+    superficie_.DrawBox(F(esquerda - 2), F(topo - 2), F(direita + 2), F(base + 2), CorDaMoldura);
+
+    for (int k = 0; k <= n; ++k) {
+        superficie_.DrawLine(F(esquerda + k * lado), F(topo), F(esquerda + k * lado), F(base));
+        superficie_.DrawLine(F(esquerda), F(topo + k * lado), F(direita), F(topo + k * lado));
+    }
+}
+
+void DesenhoTabuleiro::UsaFonteDasCelulas()
+{
+    if (fonteDasCelulas_)
+        return;
+    superficie_.SetFontName("ARIAL");
+    superficie_.SetFontSize(pontos_);
+    fonteDasCelulas_ = true;
+}
+
+void DesenhoTabuleiro::DesenhaCelula(int i, int j, std::int16_t valor)
+{
+    UsaFonteDasCelulas();
+    const int recuo = valor < 10 ? estado_.RecuoX1 : valor < 100 ? estado_.RecuoX2 : estado_.RecuoX3;
+    const int esquerdaCelula = estado_.Esquerda + (j - 1) * estado_.Lado;
+    const int topoCelula = estado_.Topo + (i - 1) * estado_.Lado;
+
+    // One unit inside the grid lines, so the lines stay and an earlier number goes.
+    superficie_.SetFillColor(CorDoTabuleiro);
+    superficie_.SetFillStyle(0);
+    superficie_.DrawBox(F(esquerdaCelula + 1), F(topoCelula + 1), F(esquerdaCelula + estado_.Lado - 1),
+                        F(topoCelula + estado_.Lado - 1));
+    superficie_.SetFillStyle(1);
+
+    superficie_.SetTextX(F(esquerdaCelula + recuo));
+    superficie_.SetTextY(F(topoCelula + estado_.RecuoY));
+    superficie_.PrintLine(valor);
+}
+
+void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
+{
+    // Printed text has no background: text printed again over itself, or a sum over an
+    // earlier, different one, would go dark and unreadable.
+    ApagaLegendaESoma();
+    fonteDasCelulas_ = false;
+    superficie_.SetFontSize(12);
+    superficie_.SetTextX(12);
+    superficie_.SetTextY(400);
+    superficie_.PrintLine("Soma dos números");
+    superficie_.SetTextX(12);
+    superficie_.PrintLine("de uma linha, ou de");
+    superficie_.SetTextX(12);
+    superficie_.PrintLine("uma coluna, ou de");
+    superficie_.SetTextX(12);
+    superficie_.PrintLine("uma diagonal:");
+
+    estado_.Soma = CalculaSoma(n);
+    superficie_.SetTextX(40);
+    superficie_.SetTextY(490);
+    superficie_.SetFontSize(20);
+    superficie_.PrintLine(estado_.Soma);
+}
+
+void DesenhoTabuleiro::ApagaLegendaESoma()
+{
+    // From above the caption's first line to the sum's wiped area, between the window's left
+    // edge and the widest board's frame.
+    FundoBranco(superficie_, 4, 396, 178, 545);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "EstadoFormulario.h"
+#include "Etapas.h"
+#include "FormSurface.h"
+
+// The board colour, shared by the board's background and every cell box.
+constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
+
+// Draws a board from state: the order's metrics in the form state and the model's step. The
+// same state always gives the same picture, however it was reached.
+class DesenhoTabuleiro {
+public:
+    DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie);
+
+    // Cell side, insets, type size and origin for the order.
+    void DefineMetricas(std::int16_t n);
+    // Background, frame and grid, then every number shown at the model's step, in the order
+    // they were placed.
+    void DesenhaNoPasso(const Etapas& etapas);
+    // One number in its cell; the box clears whatever the cell showed before.
+    void DesenhaCelula(int i, int j, std::int16_t valor);
+    // The four caption lines and the magic sum of the order, which goes into Soma.
+    void EscreveLegendaESoma(std::int16_t n);
+    // Wipes the caption and the sum: a board that is not finished has no sum yet.
+    void ApagaLegendaESoma();
+
+private:
+    void DesenhaVazio(int n);
+    void UsaFonteDasCelulas();
+
+    EstadoFormulario& estado_;
+    FormSurface& superficie_;
+    float pontos_ = 0;
+    // Whether the surface's font is the cells' one: the caption and the sum change it.
+    bool fonteDasCelulas_ = false;
+};

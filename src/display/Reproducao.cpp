@@ -1,0 +1,163 @@
+#include "Reproducao.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The speeds that + and - step through, in steps a second.
+constexpr int Escala[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60};
+
+// What has nothing to do before the first construction; the board takes no focus until then.
+constexpr Controle Transporte[] = {Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio,
+                                   Controle::cmdFim, Controle::sldPasso, Controle::picQuadro};
+
+}  // namespace
+
+Reproducao::Reproducao(FormSurface& superficie, DesenhoTabuleiro& desenho)
+    : superficie_(superficie), desenho_(desenho)
+{
+}
+
+void Reproducao::Prepara()
+{
+    superficie_.SetRange(Controle::spnVelocidade, VelocidadeMinima, VelocidadeMaxima);
+    superficie_.SetValue(Controle::spnVelocidade, velocidade_);
+    superficie_.SetRange(Controle::sldPasso, 0, 0);
+    superficie_.SetControlText(Controle::lblPasso, "");
+    for (Controle c : Transporte)
+        superficie_.SetControlEnabled(c, false);
+}
+
+void Reproducao::Comeca(Construcao construcao, bool pausado)
+{
+    Para();
+    etapas_.emplace(std::move(construcao));
+    if (!pausado)
+        etapas_->Fim();
+    desenho_.DesenhaNoPasso(*etapas_);
+    // An earlier construction's sum does not belong to this one.
+    if (etapas_->NoFim())
+        desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
+    else
+        desenho_.ApagaLegendaESoma();
+
+    for (Controle c : Transporte)
+        superficie_.SetControlEnabled(c, true);
+    superficie_.SetRange(Controle::sldPasso, 0, etapas_->Total());
+    MostraPosicao();
+    superficie_.SetFocus(Controle::picQuadro);
+}
+
+template <class Movimento>
+void Reproducao::Move(Movimento movimento)
+{
+    if (!etapas_)
+        return;
+    const int antes = etapas_->Passo();
+    if (!movimento(*etapas_))
+        return;
+    const int agora = etapas_->Passo();
+
+    if (antes == etapas_->Total())
+        desenho_.ApagaLegendaESoma();
+    if (agora == antes + 1) {
+        const Passo& p = etapas_->Gravada().passos[static_cast<std::size_t>(antes)];
+        desenho_.DesenhaCelula(p.linha, p.coluna, p.valor);
+    } else {
+        desenho_.DesenhaNoPasso(*etapas_);
+    }
+    if (etapas_->NoFim()) {
+        desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
+        Para();
+        superficie_.SetFocus(Controle::picQuadro);
+    }
+    MostraPosicao();
+}
+
+template <class Movimento>
+void Reproducao::PorMao(Movimento movimento)
+{
+    Para();
+    Move(movimento);
+}
+
+void Reproducao::Proxima() { PorMao([](Etapas& e) { return e.Avanca(); }); }
+
+void Reproducao::Anterior() { PorMao([](Etapas& e) { return e.Recua(); }); }
+
+void Reproducao::Inicio() { PorMao([](Etapas& e) { return e.Inicio(); }); }
+
+void Reproducao::Fim() { PorMao([](Etapas& e) { return e.Fim(); }); }
+
+void Reproducao::FaseSeguinte() { PorMao([](Etapas& e) { return e.FaseSeguinte(); }); }
+
+void Reproducao::FaseAnterior() { PorMao([](Etapas& e) { return e.FaseAnterior(); }); }
+
+void Reproducao::VaiPara(int passo)
+{
+    PorMao([passo](Etapas& e) { return e.VaiPara(passo); });
+}
+
+void Reproducao::AlternaReproducao()
+{
+    if (!etapas_)
+        return;
+    if (tocando_) {
+        Para();
+        return;
+    }
+    if (etapas_->NoFim())
+        Move([](Etapas& e) { return e.Inicio(); });
+    tocando_ = true;
+    superficie_.SetTimerInterval(1000 / velocidade_);
+    MostraReproducao();
+}
+
+void Reproducao::Tique()
+{
+    if (tocando_)
+        Move([](Etapas& e) { return e.Avanca(); });
+}
+
+void Reproducao::MaisRapido()
+{
+    const int* seguinte = std::upper_bound(std::begin(Escala), std::end(Escala), velocidade_);
+    DefineVelocidade(seguinte == std::end(Escala) ? VelocidadeMaxima : *seguinte);
+}
+
+void Reproducao::MaisLento()
+{
+    const int* menor = std::lower_bound(std::begin(Escala), std::end(Escala), velocidade_);
+    DefineVelocidade(menor == std::begin(Escala) ? VelocidadeMinima : *std::prev(menor));
+}
+
+void Reproducao::DefineVelocidade(int passosPorSegundo)
+{
+    velocidade_ = std::clamp(passosPorSegundo, VelocidadeMinima, VelocidadeMaxima);
+    superficie_.SetValue(Controle::spnVelocidade, velocidade_);
+    if (tocando_)
+        superficie_.SetTimerInterval(1000 / velocidade_);
+}
+
+void Reproducao::Para()
+{
+    if (!tocando_)
+        return;
+    tocando_ = false;
+    superficie_.SetTimerInterval(0);
+    MostraReproducao();
+}
+
+void Reproducao::MostraPosicao()
+{
+    superficie_.SetValue(Controle::sldPasso, etapas_->Passo());
+    superficie_.SetControlText(Controle::lblPasso,
+                               "passo " + std::to_string(etapas_->Passo()) + " de " + std::to_string(etapas_->Total()));
+}
+
+void Reproducao::MostraReproducao()
+{
+    superficie_.SetControlText(Controle::cmdReproduzir, tocando_ ? "Pausar" : "Reproduzir");
+}

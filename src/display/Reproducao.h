@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "Construcao.h"
+#include "DesenhoTabuleiro.h"
+#include "Etapas.h"
+#include "FormSurface.h"
+
+// Stepping through the last construction both ways, by hand or played at a speed. Waiting
+// for the user is this state, not a loop: every move redraws what changed and returns.
+class Reproducao {
+public:
+    static constexpr int VelocidadeMinima = 1, VelocidadeMaxima = 60, VelocidadeInicial = 2;
+
+    Reproducao(FormSurface& superficie, DesenhoTabuleiro& desenho);
+
+    // Start-up: nothing to step through yet.
+    void Prepara();
+    // A new construction, whatever the last one was doing: shown at its first step when paced,
+    // else finished at once. The focus goes to the board.
+    void Comeca(Construcao construcao, bool pausado);
+
+    // Moves by hand; each one pauses a play.
+    void Proxima();
+    void Anterior();
+    void Inicio();
+    void Fim();
+    void FaseSeguinte();
+    void FaseAnterior();
+    void VaiPara(int passo);
+    // "Ver etapas" cleared: the rest of the construction at once.
+    void TerminaAgora() { Fim(); }
+
+    // Play from the shown step (from the start when finished), or pause.
+    void AlternaReproducao();
+    void Tique();
+    void MaisRapido();
+    void MaisLento();
+    void DefineVelocidade(int passosPorSegundo);
+
+    bool Tocando() const { return tocando_; }
+    int Velocidade() const { return velocidade_; }
+    const Etapas* Modelo() const { return etapas_ ? &*etapas_ : nullptr; }
+
+private:
+    template <class Movimento>
+    void Move(Movimento movimento);
+    template <class Movimento>
+    void PorMao(Movimento movimento);
+    void Para();
+    void MostraPosicao();
+    void MostraReproducao();
+
+    FormSurface& superficie_;
+    DesenhoTabuleiro& desenho_;
+    std::optional<Etapas> etapas_;
+    bool tocando_ = false;
+    int velocidade_ = VelocidadeInicial;
+};
