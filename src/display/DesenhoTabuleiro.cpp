@@ -68,6 +68,8 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
 
 void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
 {
+    // Whatever was printed since, the title and the credits among them, left its own type.
+    fonteDasCelulas_ = false;
     DesenhaVazio(etapas.Gravada().ordem);
     const auto& passos = etapas.Gravada().passos;
     const int k = etapas.Passo();
@@ -148,6 +150,12 @@ void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
     superficie_.SetTextY(490);
     superficie_.SetFontSize(20);
     superficie_.PrintLine(estado_.Soma);
+}
+
+void DesenhoTabuleiro::LimpaAreaDosTabuleiros()
+{
+    // The largest frames, of orders 23 and 24, run from (182, 82) to (1098, 998).
+    FundoBranco(superficie_, 180, 80, 1100, 1000);
 }
 
 void DesenhoTabuleiro::ApagaLegendaESoma()

@@ -26,6 +26,8 @@ public:
     void EscreveLegendaESoma(std::int16_t n);
     // Wipes the caption and the sum: a board that is not finished has no sum yet.
     void ApagaLegendaESoma();
+    // Wipes the area any board of 3 to 30 can take, frame included.
+    void LimpaAreaDosTabuleiros();
 
 private:
     void DesenhaVazio(int n);

@@ -12,6 +12,8 @@ public:
 
     // Once, before the window is first shown.
     virtual void Form_Load() = 0;
+    // The client area changed size after the load: everything drawn must be drawn again.
+    virtual void Form_Resize() = 0;
     virtual void cmdIniciar_Click() = 0;
     virtual void cmdContinua_Click() = 0;
     virtual void cmdFechar_Click() = 0;

@@ -38,7 +38,8 @@ public:
     virtual float WindowWidth() = 0;
     virtual float WindowHeight() = 0;
 
-    // Coordinate systems: twips, or the client area's corners mapped to (x1, y1) and (x2, y2).
+    // Coordinate systems: twips, or the rectangle (x1, y1)-(x2, y2) fitted into the client area
+    // with one factor on both axes, centred; text and controls then scale with the units.
     virtual void SetTwipScale() = 0;
     virtual void SetLogicalScale(float x1, float y1, float x2, float y2) = 0;
 

@@ -36,6 +36,8 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
     etapas_.emplace(std::move(construcao));
     if (!pausado)
         etapas_->Fim();
+    // Only the square asked for: nothing of a larger earlier board around it.
+    desenho_.LimpaAreaDosTabuleiros();
     desenho_.DesenhaNoPasso(*etapas_);
     // An earlier construction's sum does not belong to this one.
     if (etapas_->NoFim())
@@ -48,6 +50,15 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
     superficie_.SetRange(Controle::sldPasso, 0, etapas_->Total());
     MostraPosicao();
     superficie_.SetFocus(Controle::picQuadro);
+}
+
+void Reproducao::Redesenha()
+{
+    if (!etapas_)
+        return;
+    desenho_.DesenhaNoPasso(*etapas_);
+    if (etapas_->NoFim())
+        desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
 }
 
 template <class Movimento>

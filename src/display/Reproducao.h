@@ -21,6 +21,9 @@ public:
     // else finished at once. The focus goes to the board.
     void Comeca(Construcao construcao, bool pausado);
 
+    // The board as it stands, again: after the window changed size.
+    void Redesenha();
+
     // Moves by hand; each one pauses a play.
     void Proxima();
     void Anterior();

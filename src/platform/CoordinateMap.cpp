@@ -21,18 +21,32 @@ void CoordinateMap::UseLogical(double x1, double y1, double x2, double y2)
 
 double CoordinateMap::PixelsPerUnitX(QSizeF client) const
 {
-    return twips_ ? 1.0 / twipsPerPixelX_ : client.width() / (x2_ - x1_);
+    if (twips_)
+        return 1.0 / twipsPerPixelX_;
+    return qMin(client.width() / qAbs(x2_ - x1_), client.height() / qAbs(y2_ - y1_)) * (x2_ < x1_ ? -1 : 1);
 }
 
 double CoordinateMap::PixelsPerUnitY(QSizeF client) const
 {
-    return twips_ ? 1.0 / twipsPerPixelY_ : client.height() / (y2_ - y1_);
+    if (twips_)
+        return 1.0 / twipsPerPixelY_;
+    return qAbs(PixelsPerUnitX(client)) * (y2_ < y1_ ? -1 : 1);
+}
+
+QPointF CoordinateMap::Margin(QSizeF client) const
+{
+    if (twips_)
+        return {0, 0};
+    // What the fitted rectangle leaves of the client area, shared on both sides.
+    const double sobraX = client.width() - qAbs((x2_ - x1_) * PixelsPerUnitX(client));
+    const double sobraY = client.height() - qAbs((y2_ - y1_) * PixelsPerUnitY(client));
+    return {sobraX / 2, sobraY / 2};
 }
 
 QPointF CoordinateMap::ToPixels(double x, double y, QSizeF client) const
 {
     const double ox = twips_ ? 0 : x1_, oy = twips_ ? 0 : y1_;
-    return {(x - ox) * PixelsPerUnitX(client), (y - oy) * PixelsPerUnitY(client)};
+    return QPointF((x - ox) * PixelsPerUnitX(client), (y - oy) * PixelsPerUnitY(client)) + Margin(client);
 }
 
 QSizeF CoordinateMap::LengthToPixels(double width, double height, QSizeF client) const

@@ -5,7 +5,8 @@
 #include <QSizeF>
 
 // How the program's units land on the client area's pixels: twips, or a logical rectangle
-// whose corners are the client area's corners (the units may then be wider than tall).
+// fitted into the client area with one factor on both axes and centred, so that a square
+// stays square and text keeps its place beside what it labels at any size.
 class CoordinateMap {
 public:
     void UseTwips(double twipsPerPixelX, double twipsPerPixelY);
@@ -16,10 +17,13 @@ public:
     // Whole pixels nearest to the rectangle with these two opposite corners.
     QRect CornersToPixels(double x1, double y1, double x2, double y2, QSizeF client) const;
     double PixelsToHeight(double pixels, QSizeF client) const;
+    // Pixels to a logical unit, the same across and down; in twips, across.
+    double PixelsPerUnit(QSizeF client) const { return PixelsPerUnitX(client); }
 
 private:
     double PixelsPerUnitX(QSizeF client) const;
     double PixelsPerUnitY(QSizeF client) const;
+    QPointF Margin(QSizeF client) const;
 
     bool twips_ = true;
     double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;

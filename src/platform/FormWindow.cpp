@@ -77,6 +77,7 @@ std::optional<Tecla> SteppingKey(int key)
 }
 constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
 
+
 // The desktop scheme's caption-bar text colour: the text drawn over a highlight.
 QColor CaptionTextColour()
 {
@@ -155,6 +156,7 @@ FormWindow::FormWindow()
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     BindEvents();
+
     const QPointF tpp = TwipsPerPixel();
     SetClientSize(QSize(qRound(kDesignedClientWidth / tpp.x()), qRound(kDesignedClientHeight / tpp.y())));
     canvas_.Fill(CaptionTextColour());
@@ -281,6 +283,8 @@ void FormWindow::LoadAndShow()
     Raise([](FormEvents& e) { e.Form_Load(); });
     if (terminando_)
         return;
+    carregada_ = true;
+    tamanhoDesenhado_ = size();
     OrderBox()->setFocus(Qt::OtherFocusReason);
     show();
     activateWindow();
@@ -314,10 +318,14 @@ QPointF FormWindow::TwipsPerPixel() const
 
 void FormWindow::SetClientSize(QSize pixels)
 {
-    // The layout is made once, for this size, and the kept drawing is the client area: the
-    // user does not stretch the window out from under it.
-    setFixedSize(pixels.expandedTo(QSize(1, 1)));
+    resize(pixels.expandedTo(QSize(1, 1)));
     FollowClientSize();
+}
+
+void FormWindow::ScaleFonts(double fator)
+{
+    for (const DesignedControl& d : kDesign)
+        Control(d.controle)->setFont(ProgramFont(d.face, d.pontos * fator));
 }
 
 void FormWindow::FollowClientSize()
@@ -330,6 +338,14 @@ void FormWindow::resizeEvent(QResizeEvent* evento)
 {
     FollowClientSize();
     QWidget::resizeEvent(evento);
+    // The layout follows the new size at once; the program then draws everything again, sharp
+    // at this size, from what it knows.
+    if (aoRedimensionar_)
+        aoRedimensionar_();
+    if (carregada_ && size() != tamanhoDesenhado_) {
+        tamanhoDesenhado_ = size();
+        Raise([](FormEvents& e) { e.Form_Resize(); });
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent* evento)

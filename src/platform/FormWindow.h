@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "Canvas.h"
 #include "FormEvents.h"
@@ -36,8 +37,12 @@ public:
 
     // From the screen's logical resolution: 15 at 96 dots per inch.
     QPointF TwipsPerPixel() const;
-    // The kept drawing follows the client area's size.
+    // The kept drawing follows the client area's size; the user may resize the window.
     void SetClientSize(QSize pixels);
+    // Runs on every change of size, before the program hears of it: the layout's own part.
+    void OnResize(std::function<void()> relayout) { aoRedimensionar_ = std::move(relayout); }
+    // Every control's type, at its designed size times this.
+    void ScaleFonts(double fator);
     Canvas& Drawing() { return canvas_; }
     const QImage& Image() const { return canvas_.Image(); }
 
@@ -73,6 +78,10 @@ private:
     // Whether the program was last told that the order box has the focus: a window that
     // loses and regains activation tells it nothing.
     bool caixaComFoco_ = false;
+    std::function<void()> aoRedimensionar_;
+    // The program has loaded, and the size it last drew for.
+    bool carregada_ = false;
+    QSize tamanhoDesenhado_;
     // The focus went from the order box to "Fechar", and the text is still to be judged.
     bool validacaoPendente_ = false;
     bool terminando_ = false;

@@ -23,6 +23,11 @@ namespace {
 // draws, so that a requested outer size always gives the same client area.
 constexpr int kFrameAcross = 8, kFrameDown = 34;
 
+// The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
+// client area spanned the 1280 units across: type keeps that proportion to the units, so that
+// every text still fits beside what it labels, at any size and resolution.
+constexpr double kPixelsPerUnitAsDesigned = 1272.0 / 1280.0;
+
 QMessageBox::Icon IconFor(int estilo)
 {
     switch (estilo & 0x70) {
@@ -42,6 +47,31 @@ QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
     mapa_.UseTwips(tpp.x(), tpp.y());
     larguraExterna_ = float((janela_.width() + kFrameAcross) * tpp.x());
     alturaExterna_ = float((janela_.height() + kFrameDown) * tpp.y());
+    janela_.OnResize([this] { Relayout(); });
+}
+
+double QtFormSurface::TextScale() const
+{
+    if (!logica_)
+        return 1;
+    return mapa_.PixelsPerUnit(Client()) / kPixelsPerUnitAsDesigned * 96.0 / janela_.logicalDpiY();
+}
+
+void QtFormSurface::Relayout()
+{
+    for (const auto& [controle, lugar] : lugares_)
+        Place(controle, lugar);
+    if (logica_)
+        janela_.ScaleFonts(TextScale());
+    fonte_.reset();
+}
+
+void QtFormSurface::Place(Controle controle, const QRectF& lugar)
+{
+    const QPointF canto = mapa_.ToPixels(lugar.left(), lugar.top(), Client());
+    const QSizeF tamanho = mapa_.LengthToPixels(lugar.width(), lugar.height(), Client());
+    ControlWidget(controle)->setGeometry(qRound(canto.x()), qRound(canto.y()), qAbs(qRound(tamanho.width())),
+                                         qAbs(qRound(tamanho.height())));
 }
 
 QSizeF QtFormSurface::Client() const
@@ -95,11 +125,15 @@ float QtFormSurface::WindowHeight() { return alturaExterna_; }
 void QtFormSurface::SetTwipScale()
 {
     mapa_.UseTwips(TwipsPerPixelX(), TwipsPerPixelY());
+    logica_ = false;
+    fonte_.reset();
 }
 
 void QtFormSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
 {
     mapa_.UseLogical(x1, y1, x2, y2);
+    logica_ = true;
+    Relayout();
 }
 
 void QtFormSurface::SetBackColor(Cor cor)
@@ -130,7 +164,7 @@ void QtFormSurface::SetFontSize(float pontos)
 const QFont& QtFormSurface::Font()
 {
     if (!fonte_)
-        fonte_ = ProgramFont(fonteNome_, fontePontos_);
+        fonte_ = ProgramFont(fonteNome_, fontePontos_ * TextScale());
     return *fonte_;
 }
 void QtFormSurface::SetForeColor(Cor cor) { corFrente_ = ToQColor(cor); }
@@ -188,10 +222,13 @@ void QtFormSurface::PrintLine(std::int16_t numero)
 
 void QtFormSurface::PlaceControl(Controle controle, float left, float top, float width, float height)
 {
-    const QPointF canto = mapa_.ToPixels(left, top, Client());
-    const QSizeF tamanho = mapa_.LengthToPixels(width, height, Client());
-    ControlWidget(controle)->setGeometry(qRound(canto.x()), qRound(canto.y()), qAbs(qRound(tamanho.width())),
-                                         qAbs(qRound(tamanho.height())));
+    const QRectF lugar(left, top, width, height);
+    // A place in logical units follows every later size of the window; one in twips stays.
+    if (logica_)
+        lugares_[controle] = lugar;
+    else
+        lugares_.erase(controle);
+    Place(controle, lugar);
 }
 
 void QtFormSurface::SetControlBackColor(Controle controle, Cor cor)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QRectF>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -69,13 +71,20 @@ public:
 private:
     QSizeF Client() const;
     QWidget* ControlWidget(Controle controle) const;
-    // The font in force, made once for each face and size rather than for every line printed.
+    // The font in force, made once for each face, size and scale rather than for every line printed.
     const QFont& Font();
+    // Type follows the logical units' size in pixels; in twips it keeps its points.
+    double TextScale() const;
+    // The controls placed in logical units and the type, again at the window's present size.
+    void Relayout();
+    void Place(Controle controle, const QRectF& lugar);
     // Has the window repaint an area just drawn.
     void Show(const QRect& area);
 
     FormWindow& janela_;
     CoordinateMap mapa_;
+    bool logica_ = false;
+    std::map<Controle, QRectF> lugares_;
     // The outer size last asked for, read back exactly as asked.
     float larguraExterna_, alturaExterna_;
 

@@ -13,8 +13,12 @@ std::int16_t Arredonda16(double valor)
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
 }
 
-// Places in logical units. The buttons take the light colour; the playback column stands
-// right of the widest board's frame (x = 1098).
+// The layout's units: a 1280 x 1024 screen's pixels, as the layout was drawn for it. The
+// window shows them at one scale across and down, whatever its size.
+constexpr float LarguraDoDesenho = 1280, AlturaDoDesenho = 1024;
+
+// Places in logical units. The buttons take the light colour; the playback column and
+// "Fechar" stand right of the widest board's frame (x = 1098).
 struct Lugar {
     Controle controle;
     float left, top, width, height;
@@ -23,7 +27,7 @@ struct Lugar {
 constexpr Lugar Lugares[] = {
     {Controle::cmdIniciar, 20, 180, 80, 32},
     {Controle::cmdContinua, 20, 329, 80, 32},
-    {Controle::cmdFechar, 950, 700, 80, 30},
+    {Controle::cmdFechar, 1196, 980, 80, 30},
     {Controle::cmdInicio, 1104, 100, 84, 32},
     {Controle::cmdFim, 1192, 100, 84, 32},
     {Controle::cmdAnterior, 1104, 140, 84, 32},
@@ -31,6 +35,11 @@ constexpr Lugar Lugares[] = {
     {Controle::spnVelocidade, 1104, 182, 172, 30, false},
     {Controle::lblPasso, 1104, 222, 172, 24, false},
     {Controle::sldPasso, 1104, 248, 172, 26, false},
+    // Where a 1280 x 1024 screen showed them, placed in twips.
+    {Controle::lblOrdem, 10, 6, 120, 35, false},
+    {Controle::Label1, 10, 58, 118, 33, false},
+    {Controle::txtOrdem, 38, 109, 47, 44, false},
+    {Controle::chkPausado, 22, 303, 104, 25, false},
 };
 
 constexpr const char* Creditos[] = {
@@ -54,7 +63,7 @@ void frmQuadrado::Form_Load()
     AjustaJanelaATela();
 
     superficie_.SetBackColor(Rgb(255, 255, 255));
-    superficie_.SetLogicalScale(0, 0, estado_.LarguraTela, estado_.AlturaTela);
+    superficie_.SetLogicalScale(0, 0, LarguraDoDesenho, AlturaDoDesenho);
     for (const Lugar& l : Lugares) {
         superficie_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
         if (l.botao)
@@ -66,7 +75,18 @@ void frmQuadrado::Form_Load()
     estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
     superficie_.SetCheckBoxValue(Controle::chkPausado, 0);
     superficie_.SetPersistentDrawing(true);
+    DesenhaTextos();
+}
 
+void frmQuadrado::Form_Resize()
+{
+    superficie_.SetBackColor(Rgb(255, 255, 255));
+    DesenhaTextos();
+    reproducao_.Redesenha();
+}
+
+void frmQuadrado::DesenhaTextos()
+{
     superficie_.SetFontName("comic sans ms");
     superficie_.SetFontSize(36);
     superficie_.SetTextX(430);

@@ -13,10 +13,11 @@ class frmQuadrado : public FormEvents {
 public:
     explicit frmQuadrado(FormSurface& superficie);
 
-    // Fits the window to the screen with a 4 : 3 client area whose logical units are the
-    // screen's pixels, places the buttons and the playback controls, and prints the title and
-    // the credits.
+    // Fits the window to the screen with a 4 : 3 client area that shows the layout's 1280 x
+    // 1024 units at one scale, places the controls, and prints the title and the credits.
     void Form_Load() override;
+    // Draws everything again at the window's new size: title, credits, and the board as it stands.
+    void Form_Resize() override;
     void cmdIniciar_Click() override;
     void cmdContinua_Click() override;
     void cmdFechar_Click() override;
@@ -38,6 +39,7 @@ public:
 
 private:
     void AjustaJanelaATela();
+    void DesenhaTextos();
 
     FormSurface& superficie_;
     EstadoFormulario estado_;

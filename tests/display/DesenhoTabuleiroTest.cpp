@@ -27,12 +27,15 @@ TEST_P(TabuleiroDaOrdem, IsCentredWithItsClassMetricsFramedAndRuled)
     EXPECT_EQ(q.estado.Topo, t.topo);
     const auto& c = q.superficie.chamadas;
     const auto fonte = std::find(c.begin(), c.end(), "SetFontName(ARIAL)");
-    ASSERT_GE(c.end() - fonte, 10);
-    const std::vector<std::string> inicio(fonte, fonte + 10);
+    ASSERT_GE(c.end() - fonte, 15);
+    const std::vector<std::string> inicio(fonte, fonte + 15);
     const std::vector<std::string> esperado = {
         "SetFontName(ARIAL)", t.fonte, "PlaceControl(picQuadro," + std::to_string(t.esquerda - 6) + "," +
             std::to_string(t.topo - 6) + "," + std::to_string(t.ordem * t.lado + 12) + "," +
             std::to_string(t.ordem * t.lado + 12) + ")",
+        // nothing of an earlier board stays around this one
+        "SetFillColor(16777215)", "SetFillStyle(0)", "DrawBox(180,80,1100,1000,16777215)", "SetFillStyle(1)",
+        "SetFillColor(13166335)",
         "SetFillColor(13166335)", "SetFillStyle(0)", t.fundo,
         "SetFillStyle(1)", "SetLineWidth(2)", t.moldura,
         "DrawLine(" + std::to_string(t.esquerda) + "," + std::to_string(t.topo) + "," + std::to_string(t.esquerda) +

@@ -19,7 +19,7 @@ diferencas() {
   local k=$1 soma=$2 c v tinta
   for c in "${!quadrado[@]}"; do
     v=${quadrado[c]}
-    near "$(lx $((526 + 60 * (c % 5))))" "$(ly $((426 + 60 * (c / 5))))" "$(lx 48)" "$(ly 48)" 255 230 200 30 2 not
+    near "$(lx $((526 + 60 * (c % 5))))" "$(ly $((426 + 60 * (c / 5))))" "$(lw 48)" "$(lw 48)" 255 230 200 30 2 not
     tinta=$?
     if [ "$v" -le "$k" ] && [ "$tinta" -ne 0 ]; then
       echo -n " $v missing;"
@@ -28,11 +28,11 @@ diferencas() {
     fi
   done
   if [ "$soma" = sim ]; then
-    near "$(lx 40)" "$(ly 490)" "$(lx 100)" "$(ly 40)" 0 0 0 100 3 || echo -n " no sum at (40, 490);"
-    near "$(lx 12)" "$(ly 400)" "$(lx 150)" "$(ly 80)" 0 0 0 100 3 || echo -n " no caption at (12, 400);"
+    near "$(lx 40)" "$(ly 490)" "$(lw 100)" "$(lw 40)" 0 0 0 100 3 || echo -n " no sum at (40, 490);"
+    near "$(lx 12)" "$(ly 400)" "$(lw 150)" "$(lw 80)" 0 0 0 100 3 || echo -n " no caption at (12, 400);"
   else
     # The caption and the sum, wiped to the window's white.
-    near "$(lx 8)" "$(ly 398)" "$(lx 168)" "$(ly 145)" 255 255 255 0 100 || echo -n " caption or sum left over;"
+    near "$(lx 8)" "$(ly 398)" "$(lw 168)" "$(lw 145)" 255 255 255 0 100 || echo -n " caption or sum left over;"
   fi
 }
 
@@ -71,10 +71,10 @@ etapa "Space plays the last run to the end and the sum shows" 25 sim 15
 
 # In the order box the keys edit the text. Had Left or Home stepped there, the Left that
 # follows once the focus is back on the board would end short of step 24.
-xdotool mousemove $((X + $(tw 570) + $(tw 705) / 2)) $((Y + $(tw 1530) + $(tw 615) / 2)) click 1
+xdotool mousemove $((X + $(lx 61))) $((Y + $(ly 131))) click 1
 xdotool key Left Home shift+Tab Left
 etapa "Left and Home in the order box step nothing; Left after Shift+Tab does" 24 nao
-check "the order box still shows its 5" "$(tw 570)" "$(tw 1530)" "$(tw 705)" "$(tw 615)" 0 0 0 100 3
+check "the order box still shows its 5" "$(lx 38)" "$(ly 109)" "$(lw 47)" "$(lw 44)" 0 0 0 100 3
 
 cp "$shot" "$copia"
 echo "screenshot in $copia"

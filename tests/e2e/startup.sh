@@ -12,20 +12,20 @@ e2e_shot "$trabalho/shot.png"
 cp "$shot" "$copia"
 echo "screenshot in $copia"
 
-check "white client area" "$(lx 600)" "$(ly 300)" "$(lx 300)" "$(ly 200)" 255 255 255 0 99
-check "blue title near (430, 10)" "$(lx 430)" "$(ly 10)" "$(lx 250)" "$(ly 80)" 16 80 150 40 3
-check "black credits from (0, 550)" 0 "$(ly 550)" "$(lx 250)" "$(ly 150)" 0 0 0 60 3
-check "cmdIniciar's light face" $(($(lx 20) + 3)) $(($(ly 180) + 3)) $(($(lx 80) - 6)) $(($(ly 32) - 6)) 255 250 245 2 40
-check "cmdContinua's light face" $(($(lx 20) + 3)) $(($(ly 329) + 3)) $(($(lx 80) - 6)) $(($(ly 32) - 6)) 255 250 245 2 40
-check "cmdFechar's light face, cut at the edge" $(($(lx 950) + 3)) $(($(ly 700) + 3)) $((WIDTH - $(lx 950) - 6)) $(($(ly 30) - 6)) 255 250 245 2 40
-check "the label Ordem:" "$(tw 150)" "$(tw 90)" "$(tw 1785)" "$(tw 495)" 0 0 0 80 3
-check "the label (de 3 a 30)" "$(tw 150)" "$(tw 810)" "$(tw 1755)" "$(tw 465)" 0 0 0 80 3
-check "the order box" "$(tw 570)" "$(tw 1530)" "$(tw 705)" "$(tw 615)" 255 255 255 0 10 not
-check "white left of the order box" 0 "$(tw 1530)" $(($(tw 570) - 2)) "$(tw 615)" 255 255 255 0 99
-check "the check box Ver etapas" "$(tw 330)" "$(tw 4230)" "$(tw 1545)" "$(tw 345)" 0 0 0 80 3
+check "white client area" "$(lx 600)" "$(ly 300)" "$(lw 300)" "$(lw 200)" 255 255 255 0 99
+check "blue title near (430, 10)" "$(lx 430)" "$(ly 10)" "$(lw 250)" "$(lw 80)" 16 80 150 40 3
+check "black credits from (0, 550)" 0 "$(ly 550)" "$(lw 250)" "$(lw 150)" 0 0 0 60 3
+check "cmdIniciar's light face" $(($(lx 20) + 3)) $(($(ly 180) + 3)) $(($(lw 80) - 6)) $(($(lw 32) - 6)) 255 250 245 2 40
+check "cmdContinua's light face" $(($(lx 20) + 3)) $(($(ly 329) + 3)) $(($(lw 80) - 6)) $(($(lw 32) - 6)) 255 250 245 2 40
+check "cmdFechar's light face, inside the window" $(($(lx 1196) + 3)) $(($(ly 980) + 3)) $(($(lw 80) - 6)) $(($(lw 30) - 6)) 255 250 245 2 40
+check "the label Ordem:" "$(lx 10)" "$(ly 6)" "$(lw 120)" "$(lw 35)" 0 0 0 80 3
+check "the label (de 3 a 30)" "$(lx 10)" "$(ly 58)" "$(lw 118)" "$(lw 33)" 0 0 0 80 3
+check "the order box" "$(lx 38)" "$(ly 109)" "$(lw 47)" "$(lw 44)" 255 255 255 0 10 not
+check "white left of the order box" 0 "$(ly 109)" $(($(lx 38) - 2)) "$(lw 44)" 255 255 255 0 99
+check "the check box Ver etapas" "$(lx 22)" "$(ly 303)" "$(lw 104)" "$(lw 25)" 0 0 0 80 3
 
 # Fechar ends the program.
-xdotool mousemove $((X + $(lx 985))) $((Y + $(ly 715))) click 1
+xdotool mousemove $((X + $(lx 1236))) $((Y + $(ly 995))) click 1
 if ! e2e_ended 5; then
   echo "FAIL Fechar did not end the program"
   falhas=$((falhas + 1))

@@ -5,7 +5,7 @@
 #   check NAME X Y W H R G B TOLERANCE MIN_PERCENT [not]   (client pixels)
 #   near X Y W H R G B TOLERANCE MIN_PERCENT [not]   (the same test, silent)
 #   e2e_until SECONDS FILE COMMAND...   (screenshots until COMMAND holds on one)
-#   lx / ly (logical units to client pixels)   tw (twips to pixels)
+#   lx / ly (logical places to client pixels)   lw (a logical length in pixels)
 # The caller sets conta (the pixel counter); failures are counted in falhas.
 e2e_tela=${e2e_tela:-1024x768}
 for ferramenta in Xvfb xdotool import xdpyinfo xwininfo xprop openbox; do
@@ -95,8 +95,13 @@ e2e_until() {
   done
 }
 
-# Logical units span the screen across the client area.
-lx() { echo $(($1 * WIDTH / ${e2e_tela%x*})); }
-ly() { echo $(($1 * HEIGHT / ${e2e_tela#*x})); }
-# Designed controls are placed in twips, 15 to the pixel at 96 dots per inch.
-tw() { echo $(($1 / 15)); }
+# The layout's 1280 x 1024 units fill the client area at one scale, centred; the scale in
+# thousandths of a pixel to the unit.
+escala() {
+  local a=$((WIDTH * 1000 / 1280)) b=$((HEIGHT * 1000 / 1024))
+  echo $((a < b ? a : b))
+}
+lx() { local s; s=$(escala); echo $(((WIDTH * 1000 - 1280 * s) / 2000 + $1 * s / 1000)); }
+ly() { local s; s=$(escala); echo $(((HEIGHT * 1000 - 1024 * s) / 2000 + $1 * s / 1000)); }
+# A length in logical units, in pixels.
+lw() { echo $(($1 * $(escala) / 1000)); }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,21 +27,24 @@ inline QString MagicSquareFault(const EstadoFormulario& e, int n)
     return {};
 }
 
-// The kept image against the logical scale that spans the client area.
+// The kept image against the layout's 1280 x 1024 units, fitted into the client area at one
+// scale and centred.
 class Picture {
 public:
-    Picture(const QImage& imagem, QSize cliente, const EstadoFormulario& e)
+    Picture(const QImage& imagem, QSize cliente, const EstadoFormulario&)
         : imagem_(imagem),
-          sx_(cliente.width() * imagem.devicePixelRatio() / e.LarguraTela),
-          sy_(cliente.height() * imagem.devicePixelRatio() / e.AlturaTela)
+          sx_(std::min(cliente.width() / 1280.0, cliente.height() / 1024.0) * imagem.devicePixelRatio()),
+          sy_(sx_),
+          ox_((cliente.width() * imagem.devicePixelRatio() - 1280 * sx_) / 2),
+          oy_((cliente.height() * imagem.devicePixelRatio() - 1024 * sy_) / 2)
     {
     }
 
     // The image pixels of a logical rectangle, less a margin of pixels on every side.
     QRect Pixels(double x1, double y1, double x2, double y2, int margem = 0) const
     {
-        return QRect(QPoint(int(std::ceil(x1 * sx_)) + margem, int(std::ceil(y1 * sy_)) + margem),
-                     QPoint(int(std::floor(x2 * sx_)) - margem, int(std::floor(y2 * sy_)) - margem));
+        return QRect(QPoint(int(std::ceil(ox_ + x1 * sx_)) + margem, int(std::ceil(oy_ + y1 * sy_)) + margem),
+                     QPoint(int(std::floor(ox_ + x2 * sx_)) - margem, int(std::floor(oy_ + y2 * sy_)) - margem));
     }
     double PixelsPerUnitX() const { return sx_; }
 
@@ -68,7 +72,7 @@ public:
 
 private:
     const QImage& imagem_;
-    double sx_, sy_;
+    double sx_, sy_, ox_, oy_;
 };
 
 inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }

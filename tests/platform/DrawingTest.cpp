@@ -62,12 +62,14 @@ private slots:
         // Every row maps its box onto the client pixels (20, 10) to (60, 40).
         QTest::newRow("pixels") << Scale{0, 0, 200, 100} << QRectF(QPointF(20, 10), QPointF(60, 40));
         QTest::newRow("five units a pixel") << Scale{0, 0, 1000, 500} << QRectF(QPointF(100, 50), QPointF(300, 200));
-        QTest::newRow("wider than tall") << Scale{0, 0, 400, 100} << QRectF(QPointF(40, 10), QPointF(120, 40));
+        // One scale across and down, the rest of the client area shared on both sides.
+        QTest::newRow("wider than tall, centred down") << Scale{0, 0, 400, 100}
+                                                       << QRectF(QPointF(40, -30), QPointF(120, 30));
         QTest::newRow("origin moved") << Scale{100, 100, 300, 200} << QRectF(QPointF(120, 110), QPointF(160, 140));
         QTest::newRow("upward y, corners swapped") << Scale{0, 100, 200, 0}
                                                    << QRectF(QPointF(60, 60), QPointF(20, 90));
-        QTest::newRow("screen of 1024 x 768") << Scale{0, 0, 1024, 768}
-                                              << QRectF(QPointF(20 * 5.12, 10 * 7.68), QPointF(60 * 5.12, 40 * 7.68));
+        QTest::newRow("screen of 1024 x 768, centred across") << Scale{0, 0, 1024, 768}
+                                                              << QRectF(QPointF(-102.4, 76.8), QPointF(204.8, 307.2));
     }
     void aBoxLandsOnTheClientPixelsItsLogicalCornersMapTo()
     {
@@ -103,8 +105,8 @@ private slots:
         QTest::addColumn<Scale>("scale");
         for (int largura : {1, 2, 3, 5}) {
             QTest::addRow("%d px, pixels", largura) << largura << Scale{0, 0, 200, 100};
-            QTest::addRow("%d px, ten units a pixel across", largura) << largura << Scale{0, 0, 2000, 100};
-            QTest::addRow("%d px, a tenth of a unit a pixel down", largura) << largura << Scale{0, 0, 200, 10};
+            QTest::addRow("%d px, ten units a pixel", largura) << largura << Scale{0, 0, 2000, 1000};
+            QTest::addRow("%d px, a tenth of a unit a pixel", largura) << largura << Scale{0, 0, 20, 10};
         }
     }
     void lineWidthIsInScreenPixelsAtAnyScale()
@@ -159,9 +161,9 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<float>("points");
         QTest::addColumn<Scale>("scale");
-        QTest::newRow("Arial 11, pixels") << "ARIAL" << 11.0f << Scale{0, 0, 200, 100};
+        QTest::newRow("Arial 11, pixels") << "ARIAL" << 11.0f << Scale{0, 0, 400, 300};
         QTest::newRow("Comic Sans 36, screen of 1024 x 768") << "comic sans ms" << 36.0f << Scale{0, 0, 1024, 768};
-        QTest::newRow("Times 12, two units a pixel down") << "Times New Roman" << 12.0f << Scale{0, 0, 200, 200};
+        QTest::newRow("Times 12, two units a pixel") << "Times New Roman" << 12.0f << Scale{0, 0, 800, 600};
     }
     void printLinePutsTheTextTopLeftAtTheCursorThenMovesOneLineDownToTheLeftEdge()
     {
@@ -182,7 +184,10 @@ private slots:
         s.SetForeColor(Rgb(0, 0, 1));
         s.PrintLine("H");
 
-        const QFont fonte = ProgramFont(face.toStdString(), points);
+        // Type at its proportion to the units: 1280 of them were 1272 pixels at 96 dots per inch.
+        const double pixelsPorUnidade = 400 / (scale.x2 - scale.x1);
+        const QFont fonte = ProgramFont(face.toStdString(), points * pixelsPorUnidade * 1280 / 1272 * 96 /
+                                                                form_->window.logicalDpiY());
         const QFontMetricsF medidas(fonte, &Image());
         const int topoDoH = qRound(medidas.ascent()) - qRound(medidas.capHeight());
         const QRect primeira = Ink(Image(), QRect(90, 0, 310, 300));
@@ -221,28 +226,36 @@ private slots:
         QCOMPARE(Image(), comoTexto.window.Image());
     }
 
-    void fontSizeIsInPointsWhateverTheScale_data()
+    // Type keeps its proportion to the logical units, as the layout was drawn with 1280 units
+    // on 1272 pixels at 96 dots per inch; in twips it keeps its points.
+    void typeScalesWithTheUnits_data()
     {
         QTest::addColumn<Scale>("scale");
-        QTest::newRow("pixels") << Scale{0, 0, 200, 100};
-        QTest::newRow("ten units a pixel across") << Scale{0, 0, 2000, 100};
-        QTest::newRow("ten units a pixel down") << Scale{0, 0, 200, 1000};
-        QTest::newRow("a tenth of a unit a pixel") << Scale{0, 0, 20, 10};
+        QTest::addColumn<double>("pixelsPerUnit");
+        QTest::newRow("twips") << Scale{0, 0, 0, 0} << 0.0;
+        QTest::newRow("pixels") << Scale{0, 0, 200, 100} << 1.0;
+        QTest::newRow("two units a pixel, centred down") << Scale{0, 0, 400, 100} << 0.5;
+        QTest::newRow("a half unit a pixel") << Scale{0, 0, 100, 50} << 2.0;
     }
-    void fontSizeIsInPointsWhateverTheScale()
+    void typeScalesWithTheUnits()
     {
         QFETCH(Scale, scale);
-        UseScale(scale);
+        QFETCH(double, pixelsPerUnit);
+        if (pixelsPerUnit > 0)
+            UseScale(scale);
         form_->surface.SetFontName("ARIAL");
-        form_->surface.SetFontSize(36);
+        form_->surface.SetFontSize(24);
+        form_->surface.SetTextX(0);
+        form_->surface.SetTextY(0);
         form_->surface.PrintLine("H");
 
         const QRect tinta = Ink(Image(), QRect(QPoint(), form_->window.Drawing().ClientSize()));
-        const qreal pixelsPorPonto = form_->window.screen()->logicalDotsPerInchY() / 72.0;
-        QFont esperada = ProgramFont("ARIAL", 36);
-        esperada.setPixelSize(qRound(36 * pixelsPorPonto));
+        const double pixelsPorPonto = pixelsPerUnit > 0 ? 96.0 / 72 * pixelsPerUnit * 1280 / 1272
+                                                        : form_->window.screen()->logicalDotsPerInchY() / 72.0;
+        QFont esperada = ProgramFont("ARIAL", 24);
+        esperada.setPixelSize(qRound(24 * pixelsPorPonto));
         QVERIFY2(qAbs(tinta.height() - QFontMetricsF(esperada).capHeight()) <= 1.5,
-                 qPrintable(QString::number(tinta.height())));
+                 qPrintable(QString("%1 against %2").arg(tinta.height()).arg(QFontMetricsF(esperada).capHeight())));
     }
 
     void theWindowShowsTheKeptDrawingWhenItRepaints()

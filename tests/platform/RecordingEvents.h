@@ -15,6 +15,7 @@ struct RecordingEvents : FormEvents {
     std::function<void(std::int16_t&)> onKeyPress;
 
     void Form_Load() override { Run("Form_Load", onLoad); }
+    void Form_Resize() override { raised << "Form_Resize"; }
     void cmdIniciar_Click() override { raised << "cmdIniciar_Click"; }
     void cmdContinua_Click() override { raised << "cmdContinua_Click"; }
     void cmdFechar_Click() override { Run("cmdFechar_Click", onClose); }

@@ -29,6 +29,7 @@ public:
     int leftAlone = 0, checks = 0;
 
     void Form_Load() override { w_.form.Form_Load(); }
+    void Form_Resize() override { Then([&] { w_.form.Form_Resize(); }); }
     void cmdFechar_Click() override { w_.form.cmdFechar_Click(); }
     void txtOrdem_GotFocus() override
     {

@@ -155,12 +155,20 @@ private slots:
         QCOMPARE(form_->window.Drawing().ClientSize(), cliente);
     }
 
-    // The drawing is laid out once for the client area: the user cannot stretch it.
-    void theWindowKeepsTheSizeItIsGiven()
+    // The user may resize the window; what is placed in logical units follows, and the program
+    // hears of the new size to draw everything again.
+    void aResizedWindowPlacesItsControlsAgainAndTellsTheProgram()
     {
+        form_->window.LoadAndShow();
         form_->window.SetClientSize({400, 300});
-        QCOMPARE(form_->window.minimumSize(), QSize(400, 300));
-        QCOMPARE(form_->window.maximumSize(), QSize(400, 300));
+        form_->surface.SetLogicalScale(0, 0, 400, 300);
+        form_->surface.PlaceControl(Controle::cmdIniciar, 20, 40, 80, 30);
+        QCOMPARE(form_->window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        form_->events.raised.clear();
+        form_->window.resize(800, 700);
+        QCOMPARE(Control(Controle::cmdIniciar)->geometry(), QRect(40, 130, 160, 60));
+        QCOMPARE(form_->window.Drawing().ClientSize(), QSize(800, 700));
+        QCOMPARE(form_->events.Count("Form_Resize"), 1);
     }
 
     void windowLeftAndTopPlaceTheFramesCorner()
@@ -179,7 +187,7 @@ private slots:
         QTest::newRow("pixels") << QRectF(0, 0, 400, 300) << QRectF(20, 40, 80, 30);
         QTest::newRow("screen of 1024 x 768") << QRectF(0, 0, 1024, 768)
                                               << QRectF(20 * 2.56, 40 * 2.56, 80 * 2.56, 30 * 2.56);
-        QTest::newRow("wider than tall") << QRectF(0, 0, 800, 300) << QRectF(40, 40, 160, 30);
+        QTest::newRow("wider than tall, centred down") << QRectF(0, 0, 800, 300) << QRectF(40, -70, 160, 60);
         QTest::newRow("origin moved") << QRectF(100, 50, 400, 300) << QRectF(120, 90, 80, 30);
     }
     void placeControlTakesLogicalUnits()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeFormSurface.h"
 #include "frmQuadrado.h"
 
@@ -16,7 +18,7 @@ void PrintTo(const Tela& t, std::ostream* saida) { *saida << t.largura << "x" <<
 
 class FormLoadNaTela : public testing::TestWithParam<Tela> {};
 
-TEST_P(FormLoadNaTela, FitsTheWindowWithAFourByThreeClientAreaAndScreenSizedLogicalUnits)
+TEST_P(FormLoadNaTela, FitsTheWindowWithAFourByThreeClientAreaShowingTheLayoutsUnits)
 {
     const Tela& tela = GetParam();
     FakeFormSurface superficie;
@@ -31,9 +33,7 @@ TEST_P(FormLoadNaTela, FitsTheWindowWithAFourByThreeClientAreaAndScreenSizedLogi
         if (c.rfind("SetWindow", 0) == 0)
             ajuste += c + " ";
     EXPECT_EQ(ajuste, tela.janela);
-    EXPECT_EQ(superficie.Com("SetLogicalScale"),
-              std::vector<std::string>{"SetLogicalScale(0,0," + std::to_string(tela.larguraLogica) + "," +
-                                       std::to_string(tela.alturaLogica) + ")"});
+    EXPECT_EQ(superficie.Com("SetLogicalScale"), std::vector<std::string>{"SetLogicalScale(0,0,1280,1024)"});
     EXPECT_EQ(janela.Estado().LarguraTela, tela.larguraLogica);
     EXPECT_EQ(janela.Estado().AlturaTela, tela.alturaLogica);
     EXPECT_EQ(janela.Estado().TwipsPorPixelX, tela.twipsPorPixel);
@@ -58,12 +58,12 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
     const std::vector<std::string> depoisDoAjuste(c.begin() + 5, c.end());
     const std::vector<std::string> esperadas = {
         "SetBackColor(16777215)",
-        "SetLogicalScale(0,0,1024,768)",
+        "SetLogicalScale(0,0,1280,1024)",
         "PlaceControl(cmdIniciar,20,180,80,32)",
         "SetControlBackColor(cmdIniciar,16120575)",
         "PlaceControl(cmdContinua,20,329,80,32)",
         "SetControlBackColor(cmdContinua,16120575)",
-        "PlaceControl(cmdFechar,950,700,80,30)",
+        "PlaceControl(cmdFechar,1196,980,80,30)",
         "SetControlBackColor(cmdFechar,16120575)",
         "PlaceControl(cmdInicio,1104,100,84,32)",
         "SetControlBackColor(cmdInicio,16120575)",
@@ -76,6 +76,10 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PlaceControl(spnVelocidade,1104,182,172,30)",
         "PlaceControl(lblPasso,1104,222,172,24)",
         "PlaceControl(sldPasso,1104,248,172,26)",
+        "PlaceControl(lblOrdem,10,6,120,35)",
+        "PlaceControl(Label1,10,58,118,33)",
+        "PlaceControl(txtOrdem,38,109,47,44)",
+        "PlaceControl(chkPausado,22,303,104,25)",
         "SetRange(spnVelocidade,1,60)",
         "SetValue(spnVelocidade,2)",
         "SetRange(sldPasso,0,0)",
@@ -111,6 +115,28 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
     EXPECT_EQ(janela.Estado().OrdemMaxima, 30);
     EXPECT_EQ(janela.Estado().OrdemMaximaTexto, " 30");
     EXPECT_EQ(janela.Estado().Ordem, 0) << "the order box is validated only when it first loses the focus";
+}
+
+TEST(FormLoad, ANewSizeDrawsTheTextsAndTheBoardAsItStandsAgain)
+{
+    FakeFormSurface superficie;
+    frmQuadrado janela(superficie);
+    janela.Form_Load();
+    const auto textos = superficie.Com("PrintLine");
+    superficie.textos[Controle::txtOrdem] = "5";
+    janela.txtOrdem_LostFocus();
+    janela.cmdIniciar_Click();
+    janela.Form_KeyDown(Tecla::Esquerda, false);
+    superficie.Limpa();
+
+    janela.Form_Resize();
+    const auto& c = superficie.chamadas;
+    EXPECT_EQ(c.front(), "SetBackColor(16777215)");
+    const auto impressas = superficie.Com("PrintLine");
+    ASSERT_EQ(impressas.size(), textos.size() + 24) << "the title, the credits and 24 numbers";
+    EXPECT_TRUE(std::equal(textos.begin(), textos.end(), impressas.begin()));
+    EXPECT_EQ(std::count(c.begin(), c.end(), "SetFontSize(16)"), 1) << "the cells in their own type";
+    EXPECT_EQ(std::count(c.begin(), c.end(), "PrintLine( 65)"), 0) << "no sum before the end";
 }
 
 TEST(FormLoad, FecharEndsTheProgram)
