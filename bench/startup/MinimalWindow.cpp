@@ -1,10 +1,13 @@
 // The yardstick for the program's start-up: a plain Qt Widgets window with as many controls
-// of the same kinds (an edit box, two labels, a check box, three buttons), no drawing of its own.
+// of the same kinds (an edit box, three labels, a check box, seven buttons, a spin box, a
+// slider and a plain widget), no drawing of its own.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QWidget>
 
 #include "FirstFrame.h"
@@ -25,6 +28,17 @@ int main(int argc, char** argv)
         (new QPushButton(QString::fromUtf8(texto), &janela))->setGeometry(20, topo, 80, 32);
         topo += 150;
     }
+    topo = 80;
+    for (const char* texto : {"Início", "Fim", "Anterior", "Reproduzir"}) {
+        (new QPushButton(QString::fromUtf8(texto), &janela))->setGeometry(850, topo, 80, 28);
+        topo += 34;
+    }
+    auto* velocidade = new QSpinBox(&janela);
+    velocidade->setSuffix(" passos/s");
+    velocidade->setGeometry(850, 220, 120, 26);
+    (new QLabel("passo 0 de 0", &janela))->setGeometry(850, 250, 120, 20);
+    (new QSlider(Qt::Horizontal, &janela))->setGeometry(850, 272, 120, 22);
+    (new QWidget(&janela))->setGeometry(400, 300, 200, 200);
     FirstFrame::WatchIfAsked(janela);
     janela.show();
     caixa->setFocus();

@@ -2,67 +2,206 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <QTextOption>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "ConstroiQuadrado.h"
+#include "DesenhoTabuleiro.h"
 #include "FontFaces.h"
 #include "TextoComSinal.h"
 
 namespace {
 
-const QColor kTabuleiro(255, 230, 200), kMoldura(0, 140, 100), kPreto(Qt::black), kBranco(Qt::white);
+const QColor kTabuleiro(255, 230, 200), kMoldura(0, 140, 100), kTitulo(16, 80, 150), kPreto(Qt::black),
+    kBranco(Qt::white);
 const char* const kLegenda[] = {"Soma dos números", "de uma linha, ou de", "uma coluna, ou de", "uma diagonal:"};
+const char* const kCreditos[] = {
+    "Trabalho de Conclusão", " do Curso de Matemática", "Aluna:", "Lunebra",
+    "Orientadora:", "Prof. Dra. Sorvinda", "Colaborador:", "Davrelo",
+};
+
+// The layout's units, fitted into the client area at one scale and centred.
+constexpr double kUnidadesNaLargura = 1280, kUnidadesNaAltura = 1024;
+// Type keeps the proportion to the units it had on the screen the layout was drawn for.
+constexpr double kPixelsPorUnidadeDoDesenho = 1272.0 / 1280.0;
+
+// Hears only the type size the board's drawing chooses for the cells: the floor takes it from
+// the program's own table rather than from a copy that could drift from it.
+class TypeSizeListener final : public FormSurface {
+public:
+    float pontos = 0;
+
+    void SetFontSize(float p) override { pontos = p; }
+
+    float ScreenWidthTwips() override { return 0; }
+    float ScreenHeightTwips() override { return 0; }
+    float TwipsPerPixelX() override { return 15; }
+    float TwipsPerPixelY() override { return 15; }
+    void SetWindowWidth(float) override {}
+    void SetWindowHeight(float) override {}
+    void SetWindowLeft(float) override {}
+    void SetWindowTop(float) override {}
+    float WindowWidth() override { return 0; }
+    float WindowHeight() override { return 0; }
+    void SetTwipScale() override {}
+    void SetLogicalScale(float, float, float, float) override {}
+    void SetBackColor(Cor) override {}
+    void SetPersistentDrawing(bool) override {}
+    void SetFontName(const std::string&) override {}
+    void SetForeColor(Cor) override {}
+    void SetFillColor(Cor) override {}
+    void SetFillStyle(int) override {}
+    void SetLineWidth(int) override {}
+    void SetTextX(float) override {}
+    void SetTextY(float) override {}
+    void DrawLine(float, float, float, float, std::optional<Cor>) override {}
+    void DrawBox(float, float, float, float, std::optional<Cor>) override {}
+    void PrintLine(const std::string&) override {}
+    void PrintLine(std::int16_t) override {}
+    void PlaceControl(Controle, float, float, float, float) override {}
+    void SetControlBackColor(Controle, Cor) override {}
+    void SetFocus(Controle) override {}
+    int CheckBoxValue(Controle) override { return 0; }
+    void SetCheckBoxValue(Controle, int) override {}
+    std::string TextOf(Controle) override { return {}; }
+    void SetSelection(Controle, int, int) override {}
+    void SetControlText(Controle, const std::string&) override {}
+    void SetControlEnabled(Controle, bool) override {}
+    void SetRange(Controle, int, int) override {}
+    void SetValue(Controle, int) override {}
+    void MessageBox(const std::string&, int) override {}
+    void SendKeys(const std::string&) override {}
+    void Beep() override {}
+    void SetTimerInterval(int) override {}
+    void EndProgram() override {}
+};
 
 // The cells' type size by order, as the program chooses it.
 double PontosDasCelulas(int n)
 {
-    return n < 4 ? 32 : n < 15 ? 16 : n < 25 ? 12 : 10;
+    EstadoFormulario estado;
+    TypeSizeListener ouvinte;
+    DesenhoTabuleiro(estado, ouvinte).DefineMetricas(std::int16_t(n));
+    return ouvinte.pontos;
 }
 
 }  // namespace
 
 BoardFloor::BoardFloor(QImage& imagem, const EstadoFormulario& estado, const Construcao& construcao)
-    : imagem_(imagem), estado_(estado), construcao_(construcao),
-      porX_(double(imagem.width()) / double(estado.LarguraTela)),
-      porY_(double(imagem.height()) / double(estado.AlturaTela))
+    : imagem_(imagem), estado_(estado), construcao_(construcao)
 {
-    const int n = construcao.ordem;
-    const QFont celulas = ProgramFont("ARIAL", PontosDasCelulas(n));
-    numeros_.resize(std::size_t(n * n + 1));
-    for (int v = 1; v <= n * n; ++v)
-        numeros_[std::size_t(v)] = Shape(QString::fromStdString(TextoComSinal(std::int16_t(v))), celulas);
+    Reshape();
+}
 
-    const QFont fonteLegenda = ProgramFont("ARIAL", 12);
-    const double alturaDaLinha = QFontMetricsF(fonteLegenda, &imagem_).height();
-    float y = 400;
-    for (const char* linha : kLegenda) {
-        legenda_.push_back(Shape(QString::fromUtf8(linha), fonteLegenda));
-        linhasDaLegenda_.push_back(y);
-        // The program's text cursor moves down in logical units, kept in single precision.
-        y += float(alturaDaLinha / porY_);
+void BoardFloor::Reshape()
+{
+    escala_ = qMin(double(imagem_.width()) / kUnidadesNaLargura, double(imagem_.height()) / kUnidadesNaAltura);
+    margem_ = QPointF((double(imagem_.width()) - kUnidadesNaLargura * escala_) / 2,
+                      (double(imagem_.height()) - kUnidadesNaAltura * escala_) / 2);
+    escalaDoTexto_ = escala_ / kPixelsPorUnidadeDoDesenho * 96.0 / imagem_.logicalDpiY();
+
+    const int n = construcao_.ordem;
+    ShapeNumbers(Font("ARIAL", PontosDasCelulas(n)));
+    legenda_ = ShapeLines(kLegenda, std::size(kLegenda), Font("ARIAL", 12), 400);
+    soma_ = Shape(QString::fromStdString(TextoComSinal(CalculaSoma(std::int16_t(n)))), Font("ARIAL", 20));
+    titulo_ = Shape(QStringLiteral("Tavrelin"), Font("comic sans ms", 36));
+    creditos_ = ShapeLines(kCreditos, std::size(kCreditos), Font("ARIAL", 10.5), 550);
+}
+
+void BoardFloor::ShapeNumbers(const QFont& fonte)
+{
+    // A number is a blank and digits. Their glyphs are looked up once, and the step from one
+    // glyph to the next, kerning included, depends only on the pair: every pair laid out once,
+    // in one line, places every number as laying it out alone would.
+    const QString algarismos = QStringLiteral(" 0123456789");
+    const qsizetype k = algarismos.size();
+    QString pares;
+    for (QChar a : algarismos)
+        for (QChar b : algarismos)
+            pares.append(a).append(b);
+    const Texto todos = Shape(pares, fonte);
+    // One glyph a character, from one face; else every number is laid out alone.
+    const bool umAUm = todos.runs.size() == 1 && todos.runs.front().glyphIndexes().size() == pares.size();
+    const QList<quint32> glifos = umAUm ? todos.runs.front().glyphIndexes() : QList<quint32>();
+    const QList<QPointF> posicoes = umAUm ? todos.runs.front().positions() : QList<QPointF>();
+    auto par = [k](qsizetype a, qsizetype b) { return 2 * (a * k + b); };
+
+    const int n = construcao_.ordem;
+    numeros_.assign(std::size_t(n * n + 1), Texto{});
+    for (int v = 1; v <= n * n; ++v) {
+        const QString texto = QString::fromStdString(TextoComSinal(std::int16_t(v)));
+        Texto& numero = numeros_[std::size_t(v)];
+        if (!umAUm || texto.front() != u' ') {
+            numero = Shape(texto, fonte);
+            continue;
+        }
+        QList<quint32> seus;
+        QList<QPointF> lugares;
+        QPointF lugar(0, posicoes.front().y());
+        qsizetype antes = -1;
+        for (QChar c : texto) {
+            const qsizetype este = c == u' ' ? 0 : c.unicode() - u'0' + 1;
+            if (antes >= 0)
+                lugar.rx() += posicoes[par(antes, este) + 1].x() - posicoes[par(antes, este)].x();
+            seus.append(glifos[par(este, 0)]);
+            lugares.append(lugar);
+            antes = este;
+        }
+        QGlyphRun run = todos.runs.front();
+        run.setGlyphIndexes(seus);
+        run.setPositions(lugares);
+        run.setBoundingRect(QRectF());
+        numero.runs = {run};
+        numero.ascent = todos.ascent;
     }
-    soma_ = Shape(QString::fromStdString(TextoComSinal(CalculaSoma(std::int16_t(n)))), ProgramFont("ARIAL", 20));
+}
+
+QFont BoardFloor::Font(const char* face, double pontos) const
+{
+    return ProgramFont(face, pontos * escalaDoTexto_);
 }
 
 BoardFloor::Texto BoardFloor::Shape(const QString& texto, const QFont& fonte) const
 {
     QTextLayout layout(texto, fonte, &imagem_);
+    QTextOption opcoes;
+    opcoes.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(opcoes);
     layout.beginLayout();
     QTextLine linha = layout.createLine();
     layout.endLayout();
     Texto pronto;
     pronto.ascent = qRound(QFontMetricsF(fonte, &imagem_).ascent());
     // Glyphs placed about the baseline, which is drawn a rounded ascent below the top.
-    pronto.run = layout.glyphRuns().constFirst();
-    QList<QPointF> posicoes = pronto.run.positions();
-    for (QPointF& p : posicoes)
-        p.ry() -= linha.ascent();
-    pronto.run.setPositions(posicoes);
+    pronto.runs = layout.glyphRuns();
+    for (QGlyphRun& run : pronto.runs) {
+        QList<QPointF> posicoes = run.positions();
+        for (QPointF& p : posicoes)
+            p.ry() -= linha.ascent();
+        run.setPositions(posicoes);
+    }
     return pronto;
+}
+
+BoardFloor::Linhas BoardFloor::ShapeLines(const char* const* linhas, std::size_t quantas, const QFont& fonte,
+                                          float y) const
+{
+    const double alturaDaLinha = QFontMetricsF(fonte, &imagem_).height();
+    Linhas prontas;
+    for (std::size_t i = 0; i < quantas; ++i) {
+        prontas.textos.push_back(Shape(QString::fromUtf8(linhas[i]), fonte));
+        prontas.alturas.push_back(y);
+        // The program's text cursor moves down in logical units, kept in single precision.
+        y += float(alturaDaLinha / escala_);
+    }
+    return prontas;
 }
 
 QPoint BoardFloor::Pixel(double x, double y) const
 {
-    return QPoint(qRound(x * porX_), qRound(y * porY_));
+    return QPoint(qRound(x * escala_ + margem_.x()), qRound(y * escala_ + margem_.y()));
 }
 
 void BoardFloor::Move(int antes, int agora)
@@ -71,17 +210,27 @@ void BoardFloor::Move(int antes, int agora)
     pintor.setPen(kPreto);
     if (antes == Total())
         Wipe(pintor, 4, 396, 178, 545);
-    const auto& passos = construcao_.passos;
     if (agora == antes + 1) {
-        Cell(pintor, passos[std::size_t(antes)]);
+        Cell(pintor, construcao_.passos[std::size_t(antes)]);
     } else {
         Board(pintor);
-        for (int s = 0; s < agora; ++s)
-            if (passos[std::size_t(s)].proximaEscrita >= agora)
-                Cell(pintor, passos[std::size_t(s)]);
+        Cells(pintor, agora);
     }
     if (agora == Total())
         Caption(pintor);
+}
+
+void BoardFloor::Redraw()
+{
+    imagem_.fill(kBranco);
+    QPainter pintor(&imagem_);
+    pintor.setPen(kTitulo);
+    Print(pintor, Pixel(430, 10), titulo_);
+    pintor.setPen(kPreto);
+    PrintLines(pintor, 0, creditos_);
+    Board(pintor);
+    Cells(pintor, Total());
+    Caption(pintor);
 }
 
 void BoardFloor::Board(QPainter& pintor)
@@ -98,6 +247,14 @@ void BoardFloor::Board(QPainter& pintor)
         pintor.fillRect(QRect(QPoint(p.x() - 1, a.y() - 1), QPoint(p.x(), b.y())), kPreto);
         pintor.fillRect(QRect(QPoint(a.x() - 1, p.y() - 1), QPoint(b.x(), p.y())), kPreto);
     }
+}
+
+void BoardFloor::Cells(QPainter& pintor, int agora)
+{
+    const auto& passos = construcao_.passos;
+    for (int s = 0; s < agora; ++s)
+        if (passos[std::size_t(s)].proximaEscrita >= agora)
+            Cell(pintor, passos[std::size_t(s)]);
 }
 
 void BoardFloor::Cell(QPainter& pintor, const Passo& p)
@@ -128,14 +285,20 @@ void BoardFloor::Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QCo
 
 void BoardFloor::Print(QPainter& pintor, QPoint canto, const Texto& texto)
 {
-    pintor.drawGlyphRun(QPointF(canto.x(), canto.y() + texto.ascent), texto.run);
+    const QPointF linhaDeBase(canto.x(), canto.y() + texto.ascent);
+    for (const QGlyphRun& run : texto.runs)
+        pintor.drawGlyphRun(linhaDeBase, run);
+}
+
+void BoardFloor::PrintLines(QPainter& pintor, double x, const Linhas& linhas)
+{
+    for (std::size_t linha = 0; linha < linhas.textos.size(); ++linha)
+        Print(pintor, Pixel(x, double(linhas.alturas[linha])), linhas.textos[linha]);
 }
 
 void BoardFloor::Caption(QPainter& pintor)
 {
-    for (std::size_t linha = 0; linha < legenda_.size(); ++linha)
-        Print(pintor, Pixel(12.0, double(linhasDaLegenda_[linha])), legenda_[linha]);
-    Wipe(pintor, 38, 488, 178, 545);
+    PrintLines(pintor, 12, legenda_);
     Print(pintor, Pixel(40, 490), soma_);
 }
 

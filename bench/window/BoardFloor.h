@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -12,32 +14,53 @@
 
 // The least a board can cost with plain QPainter: the program's pixels drawn straight into an
 // image of its client area, lines and boxes as whole-pixel rectangles, numbers as glyph runs
-// shaped once beforehand. Only what the program's own drawing needs is known here: the board's
-// metrics from the form state and the recorded construction.
+// shaped beforehand from one layout of every pair of their characters. Only what the program's
+// own drawing needs is known here: the board's metrics from the form state and the board's
+// drawing, the recorded construction, and how the layout's units and type are fitted into a
+// client area of the image's size.
 class BoardFloor {
 public:
-    // The image keeps the client area's size; the form state holds the board's metrics.
+    // The image keeps the client area's size and resolution; the form state holds the board's metrics.
     BoardFloor(QImage& imagem, const EstadoFormulario& estado, const Construcao& construcao);
 
     // What the program draws when the shown step goes from antes to agora.
     void Move(int antes, int agora);
-    // A Start with "Ver etapas" clear: the finished board and its caption.
-    void Start() { Move(0, Total()); }
+    // A Start with "Ver etapas" clear over the finished board of the same order: the board
+    // again, and the caption wiped and printed again.
+    void Start() { Move(Total(), Total()); }
+    // Every text laid out again for the image's size, as a new size of the client area needs
+    // before anything is drawn at it; done on construction.
+    void Reshape();
+    // Everything drawn again at the image's size, the board finished: what a new window size
+    // asks for once the texts are laid out.
+    void Redraw();
     int Total() const { return construcao_.Total(); }
 
 private:
     // A text's glyphs about its baseline, and how far below the top of its line that is.
     struct Texto {
-        QGlyphRun run;
+        QList<QGlyphRun> runs;
         int ascent = 0;
     };
+    // Lines printed one below the other from a logical height, at the program's line spacing.
+    struct Linhas {
+        std::vector<Texto> textos;
+        std::vector<float> alturas;
+    };
     Texto Shape(const QString& texto, const QFont& fonte) const;
+    // Every number of the board, built from the glyphs and steps of its characters.
+    void ShapeNumbers(const QFont& fonte);
+    Linhas ShapeLines(const char* const* linhas, std::size_t quantas, const QFont& fonte, float y) const;
+    // A font of the program at its designed size, scaled as the program scales type at this size.
+    QFont Font(const char* face, double pontos) const;
     QPoint Pixel(double x, double y) const;
     QPoint Pixel(int x, int y) const { return Pixel(double(x), double(y)); }
     void Board(QPainter& pintor);
+    void Cells(QPainter& pintor, int agora);
     void Cell(QPainter& pintor, const Passo& passo);
     void Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro);
     void Print(QPainter& pintor, QPoint canto, const Texto& texto);
+    void PrintLines(QPainter& pintor, double x, const Linhas& linhas);
     void Caption(QPainter& pintor);
     void Wipe(QPainter& pintor, int x1, int y1, int x2, int y2);
 
@@ -45,12 +68,15 @@ private:
     // Copies: the program replaces its construction on every Start.
     const EstadoFormulario estado_;
     const Construcao construcao_;
-    // Client pixels per logical unit.
-    double porX_, porY_;
-    // Shaped before anything is timed: the numbers indexed by themselves, the caption's lines
-    // with the logical heights they are printed at, and the sum.
+    // Client pixels per logical unit, the same across and down, and where the units' origin lands.
+    double escala_ = 1;
+    QPointF margem_;
+    // Type's size against its designed size.
+    double escalaDoTexto_ = 1;
+    // The numbers indexed by themselves, the caption's lines, the sum, the title and the credits.
     std::vector<Texto> numeros_;
-    std::vector<Texto> legenda_;
-    std::vector<float> linhasDaLegenda_;
+    Linhas legenda_;
     Texto soma_;
+    Texto titulo_;
+    Linhas creditos_;
 };

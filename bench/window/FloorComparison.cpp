@@ -24,8 +24,27 @@ bool FloorComparison::Time(benchmark::State& estado, const std::function<void()>
                            const std::function<void()>& piso)
 {
     QApplication::processEvents();
-    if (!conferido_)
-        piso_ = programa_.window.Image().copy();
+    if (conferido_) {
+        Measure(estado, programa, piso, piso_);
+        return true;
+    }
+    piso_ = programa_.window.Image().copy();
+    Measure(estado, programa, piso, piso_);
+    conferido_ = true;
+    return Compare(estado, piso_);
+}
+
+bool FloorComparison::Time(benchmark::State& estado, const std::function<void()>& programa,
+                           const std::function<void()>& piso, const QImage& imagemDoPiso)
+{
+    QApplication::processEvents();
+    Measure(estado, programa, piso, imagemDoPiso);
+    return !conferidas_.insert(&imagemDoPiso).second || Compare(estado, imagemDoPiso);
+}
+
+void FloorComparison::Measure(benchmark::State& estado, const std::function<void()>& programa,
+                              const std::function<void()>& piso, const QImage& imagemDoPiso)
+{
     auto noPrograma = [&] {
         return Seconds([&] {
             programa();
@@ -36,7 +55,7 @@ bool FloorComparison::Time(benchmark::State& estado, const std::function<void()>
     auto noPiso = [&] {
         return Seconds([&] {
             piso();
-            benchmark::DoNotOptimize(piso_.constBits());
+            benchmark::DoNotOptimize(imagemDoPiso.constBits());
         });
     };
     // Whichever goes first finds the caches as the window's repaint left them, and the second
@@ -52,24 +71,19 @@ bool FloorComparison::Time(benchmark::State& estado, const std::function<void()>
     segundosPrograma_ += segundos;
     ++movimentos_;
     estado.SetIterationTime(segundos);
-    if (!conferido_) {
-        conferido_ = true;
-        return Compare(estado);
-    }
-    return true;
 }
 
-bool FloorComparison::Compare(benchmark::State& estado) const
+bool FloorComparison::Compare(benchmark::State& estado, const QImage& piso) const
 {
     const QImage& imagem = programa_.window.Image();
-    if (imagem.size() != piso_.size()) {
+    if (imagem.size() != piso.size()) {
         estado.SkipWithError("the floor's image is not the client area's size");
         return false;
     }
     QRect diferentes;
     for (int y = 0; y < imagem.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(piso_.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(piso.constScanLine(y));
         for (int x = 0; x < imagem.width(); ++x)
             if (a[x] != b[x])
                 diferentes |= QRect(x, y, 1, 1);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <set>
 
 #include "ProgramWindow.h"
 
@@ -18,15 +19,22 @@ public:
     // The repaints of the move before are handled first, untimed. False once the benchmark
     // has been failed.
     bool Time(benchmark::State& estado, const std::function<void()>& programa, const std::function<void()>& piso);
+    // The same for a floor that draws into an image of its own, one for each size of the
+    // client area: each image is checked against the program's the first time it is drawn.
+    bool Time(benchmark::State& estado, const std::function<void()>& programa, const std::function<void()>& piso,
+              const QImage& imagemDoPiso);
     // program_ms and floor_ms a move, and their ratio.
     void Report(benchmark::State& estado) const;
 
 private:
-    bool Compare(benchmark::State& estado) const;
+    void Measure(benchmark::State& estado, const std::function<void()>& programa, const std::function<void()>& piso,
+                 const QImage& imagemDoPiso);
+    bool Compare(benchmark::State& estado, const QImage& imagemDoPiso) const;
 
     ProgramWindow& programa_;
     QImage piso_;
     bool conferido_ = false;
+    std::set<const QImage*> conferidas_;
     double segundosPrograma_ = 0, segundosPiso_ = 0;
     int movimentos_ = 0;
 };

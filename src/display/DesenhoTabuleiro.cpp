@@ -12,6 +12,11 @@ constexpr Cor CorDaMoldura = Rgb(0, 140, 100);
 
 // Cell side, insets and type size by order class; the first class leaves the two- and
 // three-digit insets alone, as no number of an order below 4 needs them.
+// Type and insets scale with the window, the lines' two pixels do not: on an 800 x 600 screen
+// a 30-unit cell keeps 13 pixels inside its box. The two smallest classes' type still leaves a
+// pixel of board colour round a three-digit number there. In the last class such a number is
+// printed two units right of its box's outline, a whole pixel at half a pixel to the unit and
+// more, and its leading blank clears the outline itself.
 struct Metricas {
     std::int16_t ordemAbaixoDe, lado, recuoX1, recuoX2, recuoX3, recuoY;
     float pontos;
@@ -19,8 +24,8 @@ struct Metricas {
 constexpr Metricas TabelaDeMetricas[] = {
     {4, 120, 36, 0, 0, 36, 32},
     {15, 60, 20, 15, 7, 24, 16},
-    {25, 38, 11, 7, 2, 11, 12},
-    {32767, 30, 9, 6, 1, 8, 10},
+    {25, 38, 11, 7, 2, 11, 11},
+    {32767, 30, 9, 6, 3, 8, 8},
 };
 
 float F(int valor) { return static_cast<float>(valor); }

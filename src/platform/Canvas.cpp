@@ -52,18 +52,44 @@ bool PlainLine(const QString& texto)
     });
 }
 
+// The glyphs of a text laid out alone on one line, placed about the start of its baseline.
+QList<QGlyphRun> LaidOut(const QString& texto, const QFont& fonte, QPaintDevice* aparelho)
+{
+    QTextLayout layout(texto, fonte, aparelho);
+    QTextOption opcoes;
+    opcoes.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(opcoes);
+    layout.beginLayout();
+    const QTextLine linha = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> posicoes = run.positions();
+        for (QPointF& p : posicoes)
+            p.ry() -= linha.ascent();
+        run.setPositions(posicoes);
+    }
+    return runs;
+}
+
 }  // namespace
 
 void Canvas::Resize(QSize client, qreal devicePixelRatio, QPointF logicalDpi)
 {
-    client = client.expandedTo(QSize(1, 1));
-    if (!image_.isNull() && ClientSize() == client && image_.devicePixelRatio() == devicePixelRatio)
+    // Only asked for here: a window being sized step by step at start-up would otherwise make,
+    // fill and copy an image for every step. It is made once it is drawn into or shown.
+    pedido_ = {client.expandedTo(QSize(1, 1)), devicePixelRatio, logicalDpi};
+}
+
+void Canvas::Materialize() const
+{
+    if (!image_.isNull() && ClientSize(image_) == pedido_.cliente && image_.devicePixelRatio() == pedido_.razao)
         return;
     EndPainting();
-    QImage novo((QSizeF(client) * devicePixelRatio).toSize(), QImage::Format_RGB32);
-    novo.setDevicePixelRatio(devicePixelRatio);
-    novo.setDotsPerMeterX(qRound(logicalDpi.x() / 0.0254));
-    novo.setDotsPerMeterY(qRound(logicalDpi.y() / 0.0254));
+    QImage novo((QSizeF(pedido_.cliente) * pedido_.razao).toSize(), QImage::Format_RGB32);
+    novo.setDevicePixelRatio(pedido_.razao);
+    novo.setDotsPerMeterX(qRound(pedido_.dpi.x() / 0.0254));
+    novo.setDotsPerMeterY(qRound(pedido_.dpi.y() / 0.0254));
     novo.fill(fundo_);
     if (!image_.isNull()) {
         QPainter pintor(&novo);
@@ -80,11 +106,16 @@ void Canvas::Fill(const QColor& cor)
 {
     EndPainting();
     fundo_ = cor;
-    image_.fill(cor);
+    // An image still to be made is made in this colour.
+    if (!image_.isNull() && ClientSize(image_) == pedido_.cliente && image_.devicePixelRatio() == pedido_.razao)
+        image_.fill(cor);
+    else
+        image_ = QImage();
 }
 
 QPainter& Canvas::Painter()
 {
+    Materialize();
     if (!pintor_.isActive()) {
         pintor_.begin(&image_);
         fontePintor_.reset();
@@ -102,6 +133,7 @@ const Canvas::Measures& Canvas::Metrics(const QFont& fonte)
 {
     if (!fonteMedida_ || !SameFont(*fonteMedida_, fonte)) {
         fonteMedida_ = fonte;
+        Materialize();
         const QFontMetricsF medidas(fonte, &image_);
         medidas_ = Measures{medidas.ascent(), medidas.height(), medidas.maxWidth()};
     }
@@ -167,12 +199,13 @@ QRect Canvas::Box(const QRect& cantos, const QColor& contorno, const std::option
 
 const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
 {
+    Materialize();
     auto usada = std::find_if(formas_.rbegin(), formas_.rend(),
                               [&](const FontShapes& f) { return SameFont(f.fonte, fonte); });
     if (usada == formas_.rend()) {
         if (formas_.size() >= kFontsKept)
             formas_.erase(formas_.begin());
-        formas_.push_back({fonte, {}});
+        formas_.push_back({fonte, {}, {}});
     } else {
         // The font in force is made again whenever its size changes: keeping the latest copy
         // lets the next lookups tell it by identity.
@@ -181,33 +214,26 @@ const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
         if (usada != formas_.rbegin())
             std::rotate(std::prev(usada.base()), usada.base(), formas_.end());
     }
-    auto& textos = formas_.back().textos;
+    FontShapes& daFonte = formas_.back();
+    auto& textos = daFonte.textos;
     if (const auto feita = textos.find(utf8); feita != textos.end())
         return feita->second;
     if (textos.size() >= kTextsPerFont)
         textos.clear();
 
     // Laying a text out costs more than drawing its glyphs: it is done once, as the painter
-    // would do it, and the glyphs are drawn from here on.
+    // would do it, and the glyphs are drawn from here on. A board's numbers, all laid out again
+    // whenever the type changes size, are built from one layout of their characters' pairs.
     Shaped forma;
     forma.texto = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    forma.laidOutByPainter = !PlainLine(forma.texto);
-    if (!forma.laidOutByPainter) {
-        QTextLayout layout(forma.texto, fonte, &image_);
-        QTextOption opcoes;
-        opcoes.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(opcoes);
-        layout.beginLayout();
-        const QTextLine linha = layout.createLine();
-        layout.endLayout();
-        forma.runs = layout.glyphRuns();
-        for (QGlyphRun& run : forma.runs) {
-            QList<QPointF> posicoes = run.positions();
-            for (QPointF& p : posicoes)
-                p.ry() -= linha.ascent();
-            run.setPositions(posicoes);
-        }
-    }
+    if (NumberShapes::IsNumber(utf8) && !daFonte.numeros)
+        daFonte.numeros.emplace(LaidOut(NumberShapes::Pairs(), fonte, &image_));
+    if (auto numero = daFonte.numeros ? daFonte.numeros->Run(utf8) : std::nullopt)
+        forma.runs = {*std::move(numero)};
+    else if (PlainLine(forma.texto))
+        forma.runs = LaidOut(forma.texto, fonte, &image_);
+    else
+        forma.laidOutByPainter = true;
     return textos.emplace(utf8, std::move(forma)).first->second;
 }
 
@@ -244,11 +270,17 @@ qreal Canvas::LineHeight(const QFont& fonte)
 
 QSize Canvas::ClientSize() const
 {
-    return (QSizeF(image_.size()) / image_.devicePixelRatio()).toSize();
+    return pedido_.cliente;
+}
+
+QSize Canvas::ClientSize(const QImage& imagem)
+{
+    return (QSizeF(imagem.size()) / imagem.devicePixelRatio()).toSize();
 }
 
 const QImage& Canvas::Image() const
 {
+    Materialize();
     EndPainting();
     ++entregas_;
     return image_;

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "NumberShapes.h"
+
 // The kept picture of the client area. Everything is drawn into it in whole client pixels
 // and each call returns the area it changed, so that only that area need be repainted.
 class Canvas {
@@ -63,6 +65,8 @@ private:
     struct FontShapes {
         QFont fonte;
         std::unordered_map<std::string, Shaped, BytesHash, std::equal_to<>> textos;
+        // Laid out once the font prints a number: most fonts, the title's and the credits', never do.
+        std::optional<NumberShapes> numeros;
     };
 
     // One painter serves a run of drawing calls, a whole unpaced board among them, and ends
@@ -76,14 +80,24 @@ private:
     // be filled instead.
     bool FillsWholePixels(const QRect& traco, const QColor& cor, int largura) const;
 
-    QImage image_;
+    // Makes the image at the size last asked for, keeping what was drawn.
+    void Materialize() const;
+    static QSize ClientSize(const QImage& imagem);
+
+    struct Pedido {
+        QSize cliente{1, 1};
+        qreal razao = 1;
+        QPointF dpi{96, 96};
+    };
+    Pedido pedido_;
+    mutable QImage image_;
     QColor fundo_ = Qt::white;
     mutable QPainter pintor_;
     mutable quint64 entregas_ = 0;
     std::optional<QFont> fontePintor_;
-    std::optional<QFont> fonteMedida_;
-    std::optional<Measures> medidas_;
+    mutable std::optional<QFont> fonteMedida_;
+    mutable std::optional<Measures> medidas_;
     // The last fonts printed in, most recent last: a board alternates between the cells' font and
     // the caption's.
-    std::vector<FontShapes> formas_;
+    mutable std::vector<FontShapes> formas_;
 };

@@ -98,7 +98,9 @@ void frmQuadrado::DesenhaTextos()
     // from here on, numbers included, is black.
     superficie_.SetForeColor(Rgb(0, 0, 0));
     superficie_.SetFontName("ARIAL");
-    superficie_.SetFontSize(11);
+    // A touch under the designed 11 points: at some scales the widest line would otherwise
+    // reach the frame of the widest boards.
+    superficie_.SetFontSize(10.5f);
     superficie_.SetTextY(550);
     for (const char* linha : Creditos)
         superficie_.PrintLine(linha);

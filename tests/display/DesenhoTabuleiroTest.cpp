@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Ordens, TabuleiroDaOrdem, testing::Values(
     Tabuleiro{3, 120, 520, 420, "DrawBox(520,420,880,780,0)", "DrawBox(518,418,882,782,6589440)", "SetFontSize(32)"},
     Tabuleiro{4, 60, 520, 420, "DrawBox(520,420,760,660,0)", "DrawBox(518,418,762,662,6589440)", "SetFontSize(16)"},
     Tabuleiro{14, 60, 220, 120, "DrawBox(220,120,1060,960,0)", "DrawBox(218,118,1062,962,6589440)", "SetFontSize(16)"},
-    Tabuleiro{15, 38, 374, 274, "DrawBox(374,274,944,844,0)", "DrawBox(372,272,946,846,6589440)", "SetFontSize(12)"},
-    Tabuleiro{24, 38, 184, 84, "DrawBox(184,84,1096,996,0)", "DrawBox(182,82,1098,998,6589440)", "SetFontSize(12)"},
-    Tabuleiro{25, 30, 280, 180, "DrawBox(280,180,1030,930,0)", "DrawBox(278,178,1032,932,6589440)", "SetFontSize(10)"},
-    Tabuleiro{30, 30, 190, 90, "DrawBox(190,90,1090,990,0)", "DrawBox(188,88,1092,992,6589440)", "SetFontSize(10)"}));
+    Tabuleiro{15, 38, 374, 274, "DrawBox(374,274,944,844,0)", "DrawBox(372,272,946,846,6589440)", "SetFontSize(11)"},
+    Tabuleiro{24, 38, 184, 84, "DrawBox(184,84,1096,996,0)", "DrawBox(182,82,1098,998,6589440)", "SetFontSize(11)"},
+    Tabuleiro{25, 30, 280, 180, "DrawBox(280,180,1030,930,0)", "DrawBox(278,178,1032,932,6589440)", "SetFontSize(8)"},
+    Tabuleiro{30, 30, 190, 90, "DrawBox(190,90,1090,990,0)", "DrawBox(188,88,1092,992,6589440)", "SetFontSize(8)"}));
 
 TEST(DesenhoTabuleiro, RulesVerticalThenHorizontalLinesFromTheBoardsEdgeToEdge)
 {
@@ -71,6 +71,11 @@ struct Celula {
     int i, j, valor;
     const char* caixa;
     const char* texto;
+    // A short name for the row, not the struct's bytes.
+    friend void PrintTo(const Celula& c, std::ostream* saida)
+    {
+        *saida << c.valor << " in cell " << c.i << "," << c.j << " of side " << c.lado;
+    }
 };
 
 class NumeroNaCelula : public testing::TestWithParam<Celula> {};
@@ -103,7 +108,7 @@ TEST_P(NumeroNaCelula, ClearsTheCellOneUnitInsideTheGridAndPrintsTheNumberAtItsI
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, NumeroNaCelula, testing::Values(
     Celula{120, 520, 420, 36, 0, 0, 36, 1, 2, 1, "DrawBox(641,421,759,539,-)", "SetTextX(676) SetTextY(456)"},
-    Celula{30, 190, 90, 9, 6, 1, 8, 30, 30, 900, "DrawBox(1061,961,1089,989,-)", "SetTextX(1061) SetTextY(968)"},
+    Celula{30, 190, 90, 9, 6, 3, 8, 30, 30, 900, "DrawBox(1061,961,1089,989,-)", "SetTextX(1063) SetTextY(968)"},
     // The inset follows the number of digits: 9, 10, 99, 100, 900.
     Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 9, "DrawBox(101,101,159,159,-)", "SetTextX(120) SetTextY(124)"},
     Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 10, "DrawBox(101,101,159,159,-)", "SetTextX(115) SetTextY(124)"},

@@ -1,7 +1,7 @@
 # Sourced by the end-to-end scripts: a private X display (1024 x 768 unless the caller sets
 # e2e_tela, say to 1280x1024), the program in it, and checks of a screenshot's pixels in the
 # program's logical units.
-#   e2e_display [openbox]   e2e_program PROGRAM   e2e_shot FILE   e2e_ended SECONDS
+#   e2e_display [openbox]   e2e_program PROGRAM   e2e_geometry   e2e_shot FILE   e2e_ended SECONDS
 #   check NAME X Y W H R G B TOLERANCE MIN_PERCENT [not]   (client pixels)
 #   near X Y W H R G B TOLERANCE MIN_PERCENT [not]   (the same test, silent)
 #   e2e_until SECONDS FILE COMMAND...   (screenshots until COMMAND holds on one)
@@ -44,14 +44,19 @@ e2e_program() {
   janela=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
   [ -n "$janela" ] || { echo "no window named Form1"; cat "$trabalho/program.log"; exit 1; }
   sleep 1.5
-  # xwininfo, not xdotool getwindowgeometry, which counts a frame's offset twice.
+  e2e_geometry
+  echo "window $WIDTH x $HEIGHT at $X,$Y"
+}
+
+# The client area's X Y WIDTH HEIGHT on the screen, as the window manager now has it;
+# xwininfo, not xdotool getwindowgeometry, which counts a frame's offset twice.
+e2e_geometry() {
   local info
   info=$(xwininfo -id "$janela")
   X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
   Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
   WIDTH=$(awk '/Width:/ { print $2 }' <<<"$info")
   HEIGHT=$(awk '/Height:/ { print $2 }' <<<"$info")
-  echo "window $WIDTH x $HEIGHT at $X,$Y"
 }
 
 e2e_shot() { import -window root "$1"; shot=$1; }

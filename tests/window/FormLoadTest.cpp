@@ -100,7 +100,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PrintLine(\"Tavrelin\")",
         "SetForeColor(0)",
         "SetFontName(ARIAL)",
-        "SetFontSize(11)",
+        "SetFontSize(10.5)",
         "SetTextY(550)",
         "PrintLine(\"Trabalho de Conclusão\")",
         "PrintLine(\" do Curso de Matemática\")",

@@ -23,6 +23,10 @@ struct Tecleio {
     Tecla tecla;
     bool controle;
     int de, para;  // the step before and after, on an order-5 construction
+    friend void PrintTo(const Tecleio& t, std::ostream* saida)
+    {
+        *saida << "key " << int(t.tecla) << (t.controle ? " with Ctrl" : "") << " from " << t.de;
+    }
 };
 
 class TeclaDePasso : public testing::TestWithParam<Tecleio> {};

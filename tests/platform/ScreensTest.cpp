@@ -1,0 +1,202 @@
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+#include "BoardChecks.h"
+#include "BoardPixels.h"
+#include "RealWindow.h"
+
+namespace {
+
+using namespace BoardPixels;
+
+// The controls by their names, in the order of Controle.
+constexpr const char* kNomes[QuantidadeDeControles] = {
+    "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar",     "txtOrdem", "lblOrdem", "Label1",    "cmdAnterior",
+    "cmdReproduzir", "cmdInicio", "cmdFim",   "spnVelocidade", "lblPasso", "sldPasso", "picQuadro",
+};
+
+}  // namespace
+
+// Every board, 3 to 30, on the program's own window as Form_Load fits it to the screen the
+// platform was given, and after the user resizes it, looked at in the kept image alone.
+class ScreensTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RealWindow> w_;
+    // The window at its present size before any board: the title and the credits alone.
+    QImage textos_;
+    QRect titulo_, creditos_;
+
+    const EstadoFormulario& Estado() { return w_->form.Estado(); }
+    const QImage& Image() { return w_->window.Image(); }
+    QSize Client() { return w_->window.Drawing().ClientSize(); }
+
+    [[nodiscard]] bool OpenWindow()
+    {
+        w_.reset();
+        w_ = std::make_unique<RealWindow>();
+        return w_->Open();
+    }
+
+    void TakeTexts()
+    {
+        textos_ = Image().copy();
+        // The credits start at 550 units down, the title ends well above 300.
+        const BoardChecks::Picture quadro(textos_, Client(), Estado());
+        const QRect acima = quadro.Pixels(0, 0, 1280, 300);
+        auto tinta = [](QRgb p, int, int) { return p != kWhite; };
+        titulo_ = Bounds(textos_, QRect(0, 0, textos_.width(), acima.bottom() + 1), tinta);
+        creditos_ = Bounds(textos_, QRect(0, acima.bottom() + 1, textos_.width(), textos_.height()), tinta);
+    }
+
+    // The order as a person enters it: into the box, which then is left with Tab.
+    [[nodiscard]] bool UseOrder(int n)
+    {
+        w_->Box()->setFocus();
+        if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == w_->Box(); }))
+            return false;
+        QTest::keyClicks(w_->Box(), QString::number(n));
+        QTest::keyClick(w_->Box(), Qt::Key_Tab);
+        return QTest::qWaitFor([&] { return Estado().Ordem == n; });
+    }
+
+    // "Iniciar" with "Ver etapas" clear: the finished board at once.
+    [[nodiscard]] bool Build(int n)
+    {
+        if (!UseOrder(n))
+            return false;
+        w_->surface.SetCheckBoxValue(Controle::chkPausado, 0);
+        QTest::mouseClick(w_->Control(Controle::cmdIniciar), Qt::LeftButton);
+        return Estado().Soma == n * (n * n + 1) / 2;
+    }
+
+    // What is wrong on the image as it stands with the board of order n, its frame, the texts
+    // and the controls round it; the numbers' clearance only if asked.
+    QStringList Faults(int n, bool numeros)
+    {
+        const QImage& imagem = Image();
+        const qreal razao = imagem.devicePixelRatio();
+        if (imagem.size() != (QSizeF(Client()) * razao).toSize())
+            return {"the image is not the client area's"};
+        // The program places everything in whole client pixels, which are whole image pixels
+        // only at one device pixel to the pixel.
+        const int pixel = qCeil(razao);
+
+        // The frame, whole and inside the client area, round n + 1 lines each way.
+        Board b;
+        if (const QString f = FindBoard(imagem, std::size_t(n), 2 * pixel, b); !f.isEmpty())
+            return {f};
+        QStringList falhas;
+        if (const QString f = SquareFault(b, pixel); !f.isEmpty())
+            falhas << f;
+        if (numeros)
+            if (const QString f = NumbersFault(imagem, b, 1); !f.isEmpty())
+                falhas << f;
+
+        // Nothing else comes near the frame: a ring of two pixels round it is white.
+        const int anel = qRound(2 * razao);
+        const QRect cercado = b.frame.adjusted(-anel, -anel, anel, anel);
+        if (!imagem.rect().contains(cercado))
+            falhas << "the frame's surroundings leave the client area";
+        else if (const auto p = FirstNot(imagem, Ring(cercado, anel), kWhite))
+            falhas << "something drawn at " + Where(*p) + " just outside the frame";
+
+        // The title and the credits, printed before any board, are clear of the ring and as
+        // they were: a board or the wiping before it would have cut into them. The caption
+        // and the sum, printed after the board and over whatever is there, are found apart
+        // from it; had they run into it, their ink would show in the ring.
+        for (const auto& [nome, caixa] : {std::pair{"title", titulo_}, std::pair{"credits", creditos_}}) {
+            if (caixa.isNull() || caixa.intersects(cercado))
+                falhas << QString("%1: missing, or reaching the frame").arg(nome);
+            else if (imagem.copy(caixa) != textos_.copy(caixa))
+                falhas << QString("%1: not as printed before any board").arg(nome);
+        }
+        const QRect legenda = Bounds(imagem, imagem.rect(), [&](QRgb p, int x, int y) {
+            return p != kWhite && p != Row(textos_, y)[x] && !cercado.contains(x, y);
+        });
+        if (legenda.isNull() || legenda.intersects(cercado))
+            falhas << "caption and sum: missing, or reaching the frame";
+
+        // Every control in the client area, none of them under the board.
+        const QRectF moldura(b.frame.x() / razao, b.frame.y() / razao, b.frame.width() / razao,
+                             b.frame.height() / razao);
+        const QRect cliente(QPoint(0, 0), Client());
+        for (int c = 0; c < QuantidadeDeControles; ++c) {
+            const QWidget* controle = w_->Control(Controle(c));
+            if (!controle->isVisible())
+                continue;
+            if (!cliente.contains(controle->geometry()))
+                falhas << QString("%1 is not wholly in the client area").arg(kNomes[c]);
+            // The board's own control lies round it, to show the focus.
+            if (Controle(c) != Controle::picQuadro && moldura.intersects(QRectF(controle->geometry())))
+                falhas << QString("the board overlaps %1").arg(kNomes[c]);
+        }
+        return falhas;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(OpenWindow());
+        // The screen each test entry names, as "1920x1080@2", is the one the platform took.
+        const QScreen* monitor = w_->window.screen();
+        const QRect tela = monitor->geometry();
+        if (const QString pedido = qEnvironmentVariable("QM_SCREEN"); !pedido.isEmpty())
+            QCOMPARE(QString("%1x%2@%3").arg(tela.width()).arg(tela.height()).arg(monitor->devicePixelRatio()), pedido);
+        QVERIFY2(tela.contains(w_->window.frameGeometry()),
+                 qPrintable(QString("the window, %1 x %2, does not fit the screen of %3 x %4")
+                                .arg(w_->window.width())
+                                .arg(w_->window.height())
+                                .arg(tela.width())
+                                .arg(tela.height())));
+        TakeTexts();
+    }
+    void cleanupTestCase() { w_.reset(); }
+
+    void everyBoardLiesWithinTheWindowBesideTheTextsAndControlsWithSquareCellsAndClearNumbers_data()
+    {
+        QTest::addColumn<int>("order");
+        for (int n = 3; n <= 30; ++n)
+            QTest::newRow(qPrintable(QString("order %1").arg(n))) << n;
+    }
+    void everyBoardLiesWithinTheWindowBesideTheTextsAndControlsWithSquareCellsAndClearNumbers()
+    {
+        QFETCH(int, order);
+        QVERIFY(Build(order));
+        const QStringList falhas = Faults(order, true);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join("; ")));
+    }
+
+    // Sizes not of 4 : 3, larger and smaller than the screen's, wider and taller than the layout.
+    void aBoardDrawnAgainAtANewWindowSizeStillFitsBesideTheTextsAndControlsWithSquareCells_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("order");
+        for (const QSize tamanho : {QSize(700, 520), QSize(1500, 900), QSize(640, 900)})
+            for (int n : {3, 30})
+                QTest::newRow(
+                    qPrintable(QString("%1 x %2, order %3").arg(tamanho.width()).arg(tamanho.height()).arg(n)))
+                    << tamanho << n;
+    }
+    void aBoardDrawnAgainAtANewWindowSizeStillFitsBesideTheTextsAndControlsWithSquareCells()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, order);
+        QVERIFY(OpenWindow());
+        // The texts alone at the new size; then a board built at the fitted size and drawn
+        // again at the new one.
+        const QSize ajustado = Client();
+        w_->window.resize(size);
+        QCOMPARE(Client(), size);
+        TakeTexts();
+        w_->window.resize(ajustado);
+        QVERIFY(Build(order));
+        w_->window.resize(size);
+        QCOMPARE(Client(), size);
+        const QStringList falhas = Faults(order, false);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join("; ")));
+    }
+};
+
+QTEST_MAIN(ScreensTest)
+#include "ScreensTest.moc"
