@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 
 #include "QtConversions.h"
 
@@ -20,17 +21,22 @@ const QHash<QString, QStringList>& Substitutes()
 }
 
 // Each face the program names, found once among the installed families: looking a missing
-// face up again through the substitutions for every font made costs a sort of every family.
+// face up again through the substitutions for every font made costs a sort of every family,
+// and asking the font configuration about a name resolves its aliases each time.
 QString InstalledFamily(const QString& face)
 {
     static QHash<QString, QString> achadas;
     const QString chave = face.toLower();
     if (const auto achada = achadas.constFind(chave); achada != achadas.constEnd())
         return *achada;
+    static QSet<QString> instaladas;
+    if (instaladas.isEmpty())
+        for (const QString& f : QFontDatabase::families())
+            instaladas.insert(f.toLower());
     QString familia = face;
-    if (!QFontDatabase::hasFamily(face))
+    if (!instaladas.contains(chave))
         for (const QString& substituta : Substitutes().value(chave))
-            if (QFontDatabase::hasFamily(substituta)) {
+            if (instaladas.contains(substituta.toLower())) {
                 familia = substituta;
                 break;
             }
