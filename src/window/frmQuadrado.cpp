@@ -39,7 +39,7 @@ constexpr Lugar Lugares[] = {
     {Controle::lblOrdem, 10, 6, 120, 35, false},
     {Controle::Label1, 10, 58, 118, 33, false},
     {Controle::txtOrdem, 38, 109, 47, 44, false},
-    {Controle::chkPausado, 22, 303, 104, 25, false},
+    {Controle::chkPausado, 22, 303, 130, 25, false},
 };
 
 constexpr const char* Creditos[] = {

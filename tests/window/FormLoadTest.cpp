@@ -79,7 +79,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PlaceControl(lblOrdem,10,6,120,35)",
         "PlaceControl(Label1,10,58,118,33)",
         "PlaceControl(txtOrdem,38,109,47,44)",
-        "PlaceControl(chkPausado,22,303,104,25)",
+        "PlaceControl(chkPausado,22,303,130,25)",
         "SetRange(spnVelocidade,1,60)",
         "SetValue(spnVelocidade,2)",
         "SetRange(sldPasso,0,0)",
