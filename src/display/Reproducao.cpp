@@ -38,12 +38,7 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
         etapas_->Fim();
     // Only the square asked for: nothing of a larger earlier board around it.
     desenho_.LimpaAreaDosTabuleiros();
-    desenho_.DesenhaNoPasso(*etapas_);
-    // An earlier construction's sum does not belong to this one.
-    if (etapas_->NoFim())
-        desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
-    else
-        desenho_.ApagaLegendaESoma();
+    Redesenha();
 
     for (Controle c : Transporte)
         superficie_.SetControlEnabled(c, true);
@@ -57,8 +52,11 @@ void Reproducao::Redesenha()
     if (!etapas_)
         return;
     desenho_.DesenhaNoPasso(*etapas_);
+    // The sum belongs to a finished board only: an earlier construction's goes too.
     if (etapas_->NoFim())
         desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
+    else
+        desenho_.ApagaLegendaESoma();
 }
 
 template <class Movimento>

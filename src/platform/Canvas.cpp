@@ -81,9 +81,14 @@ void Canvas::Resize(QSize client, qreal devicePixelRatio, QPointF logicalDpi)
     pedido_ = {client.expandedTo(QSize(1, 1)), devicePixelRatio, logicalDpi};
 }
 
+bool Canvas::AsAskedFor() const
+{
+    return !image_.isNull() && ClientSize(image_) == pedido_.cliente && image_.devicePixelRatio() == pedido_.razao;
+}
+
 void Canvas::Materialize() const
 {
-    if (!image_.isNull() && ClientSize(image_) == pedido_.cliente && image_.devicePixelRatio() == pedido_.razao)
+    if (AsAskedFor())
         return;
     EndPainting();
     QImage novo((QSizeF(pedido_.cliente) * pedido_.razao).toSize(), QImage::Format_RGB32);
@@ -107,7 +112,7 @@ void Canvas::Fill(const QColor& cor)
     EndPainting();
     fundo_ = cor;
     // An image still to be made is made in this colour.
-    if (!image_.isNull() && ClientSize(image_) == pedido_.cliente && image_.devicePixelRatio() == pedido_.razao)
+    if (AsAskedFor())
         image_.fill(cor);
     else
         image_ = QImage();

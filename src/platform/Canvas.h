@@ -82,6 +82,8 @@ private:
 
     // Makes the image at the size last asked for, keeping what was drawn.
     void Materialize() const;
+    // Whether the image is made, at the size and pixel ratio last asked for.
+    bool AsAskedFor() const;
     static QSize ClientSize(const QImage& imagem);
 
     struct Pedido {

@@ -36,5 +36,15 @@ struct RealWindow {
                QTest::qWaitFor([this] { return QApplication::focusWidget() == Box(); });
     }
     QWidget* Control(Controle c) const { return window.Control(c); }
+    // The order as a person enters it: into the box, which then is left with Tab.
+    [[nodiscard]] bool UseOrder(int n)
+    {
+        Box()->setFocus();
+        if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == Box(); }))
+            return false;
+        QTest::keyClicks(Box(), QString::number(n));
+        QTest::keyClick(Box(), Qt::Key_Tab);
+        return QTest::qWaitFor([&] { return form.Estado().Ordem == n; });
+    }
     TextBox* Box() const { return window.OrderBox(); }
 };

@@ -49,21 +49,10 @@ class ScreensTest : public QObject {
         creditos_ = Bounds(textos_, QRect(0, acima.bottom() + 1, textos_.width(), textos_.height()), tinta);
     }
 
-    // The order as a person enters it: into the box, which then is left with Tab.
-    [[nodiscard]] bool UseOrder(int n)
-    {
-        w_->Box()->setFocus();
-        if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == w_->Box(); }))
-            return false;
-        QTest::keyClicks(w_->Box(), QString::number(n));
-        QTest::keyClick(w_->Box(), Qt::Key_Tab);
-        return QTest::qWaitFor([&] { return Estado().Ordem == n; });
-    }
-
     // "Iniciar" with "Ver etapas" clear: the finished board at once.
     [[nodiscard]] bool Build(int n)
     {
-        if (!UseOrder(n))
+        if (!w_->UseOrder(n))
             return false;
         w_->surface.SetCheckBoxValue(Controle::chkPausado, 0);
         QTest::mouseClick(w_->Control(Controle::cmdIniciar), Qt::LeftButton);

@@ -46,17 +46,6 @@ class StartCommandTest : public QObject {
     QImage Sum() { return Image().copy(Pixels(QRectF(38, 488, 140, 57))); }
     bool SumShown() { return Count(Pixels(QRectF(38, 488, 140, 57)), Ink) > 0; }
 
-    // The order as a person enters it: into the box, which then is left with Tab.
-    [[nodiscard]] bool UseOrder(int n)
-    {
-        w_->Box()->setFocus();
-        if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == w_->Box(); }))
-            return false;
-        QTest::keyClicks(w_->Box(), QString::number(n));
-        QTest::keyClick(w_->Box(), Qt::Key_Tab);
-        return QTest::qWaitFor([&] { return Estado().Ordem == n; });
-    }
-
     // Ticks "Ver etapas" or clears it, and clicks "Iniciar".
     void Start(bool verEtapas)
     {
@@ -93,7 +82,7 @@ private slots:
 
     void withVerEtapasEachPressOfProximaShowsOneMoreNumberAndTheLastTheSumWithTheFocusOnTheBoard()
     {
-        QVERIFY(UseOrder(3));
+        QVERIFY(w_->UseOrder(3));
         Start(true);
         QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
         for (int mostradas = 0; mostradas < 9; ++mostradas) {
@@ -117,7 +106,7 @@ private slots:
     void endingTheProgramDuringAStepByStepConstructionDrawsNothingMore()
     {
         QFETCH(bool, byFechar);
-        QVERIFY(UseOrder(3));
+        QVERIFY(w_->UseOrder(3));
         Start(true);
         Click(Controle::cmdContinua);
         Click(Controle::cmdContinua);
@@ -147,7 +136,7 @@ private slots:
         QFETCH(QList<int>, orders);
         QImage primeiro, primeiraSoma;
         for (int n : orders) {
-            QVERIFY(UseOrder(n));
+            QVERIFY(w_->UseOrder(n));
             Click(Controle::cmdIniciar);
             QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
             if (primeiro.isNull()) {
@@ -171,7 +160,7 @@ private slots:
     void everyStepLooksTheSameHoweverItIsReached()
     {
         QFETCH(int, ordem);
-        QVERIFY(UseOrder(ordem));
+        QVERIFY(w_->UseOrder(ordem));
         Start(true);
         QList<QImage> adiante{Board(ordem)};
         QImage soma;
@@ -203,7 +192,7 @@ private slots:
 
     void aPlayRunsToTheFinishedBoardAtItsSpeed()
     {
-        QVERIFY(UseOrder(3));
+        QVERIFY(w_->UseOrder(3));
         Start(false);
         const QImage pronto = Board(3), soma = Sum();
         w_->form.spnVelocidade_Change(60);
@@ -220,7 +209,7 @@ private slots:
 
     void clearingVerEtapasDuringAStepByStepConstructionFinishesIt()
     {
-        QVERIFY(UseOrder(5));
+        QVERIFY(w_->UseOrder(5));
         Start(true);
         Click(Controle::cmdContinua);
         Click(Controle::chkPausado);
@@ -230,10 +219,10 @@ private slots:
 
     void iniciarDuringAStepByStepConstructionStartsTheNewOrderAtOnce()
     {
-        QVERIFY(UseOrder(7));
+        QVERIFY(w_->UseOrder(7));
         Start(true);
         Click(Controle::cmdContinua);
-        QVERIFY(UseOrder(5));
+        QVERIFY(w_->UseOrder(5));
         Start(false);
         QCOMPARE(w_->surface.beeps, 0);
         QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), Estado(), 5), QString());
