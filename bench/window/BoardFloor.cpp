@@ -71,6 +71,8 @@ public:
     void SetControlEnabled(Controle, bool) override {}
     void SetRange(Controle, int, int) override {}
     void SetValue(Controle, int) override {}
+    std::string GetSetting(const std::string&, const std::string& padrao) override { return padrao; }
+    void SaveSetting(const std::string&, const std::string&) override {}
     void MessageBox(const std::string&, int) override {}
     void SendKeys(const std::string&) override {}
     void Beep() override {}

@@ -71,6 +71,13 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
     estado_.Topo = static_cast<std::int16_t>(540 - recuo);
 }
 
+DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const
+{
+    // The frame's two-pixel line lies outside the board by up to three units.
+    const float lado = F(n * estado_.Lado);
+    return {F(estado_.Esquerda) - 3, F(estado_.Topo) - 3, F(estado_.Esquerda) + lado + 3, F(estado_.Topo) + lado + 3};
+}
+
 void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
 {
     // Whatever was printed since, the title and the credits among them, left its own type.

@@ -15,8 +15,17 @@ class DesenhoTabuleiro {
 public:
     DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie);
 
-    // Cell side, insets, type size and origin for the order.
+    // Cell side, insets, type size and origin for the order, leaving room for the sums when
+    // explaining.
     void DefineMetricas(std::int16_t n);
+    // Whether the board shows its explanation: the marks of the step and the live sums.
+    void DefineExplicacao(bool explicar) { explicar_ = explicar; }
+    bool Explicando() const { return explicar_; }
+    // What a board of the present metrics takes, frame and explanation included, in logical units.
+    struct Retangulo {
+        float x1, y1, x2, y2;
+    };
+    Retangulo Extensao(int n) const;
     // Background, frame and grid, then every number shown at the model's step, in the order
     // they were placed.
     void DesenhaNoPasso(const Etapas& etapas);
@@ -36,6 +45,7 @@ private:
     EstadoFormulario& estado_;
     FormSurface& superficie_;
     float pontos_ = 0;
+    bool explicar_ = false;
     // Whether the surface's font is the cells' one: the caption and the sum change it.
     bool fonteDasCelulas_ = false;
 };

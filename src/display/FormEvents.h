@@ -34,6 +34,9 @@ public:
     virtual void sldPasso_Change(int valor) = 0;
     virtual void spnVelocidade_Change(int valor) = 0;
     virtual void tmrReproducao_Timer() = 0;
+    // "Explicar" ticked or cleared by the user.
+    virtual void chkExplicar_Click() = 0;
+    virtual void cmdExportar_Click() = 0;
     // A stepping key; controle is true when Ctrl was held.
     virtual void Form_KeyDown(Tecla tecla, bool controle) = 0;
 };

@@ -11,11 +11,13 @@ constexpr Cor Rgb(int r, int g, int b)
     return static_cast<Cor>(r) | (static_cast<Cor>(g) << 8) | (static_cast<Cor>(b) << 16);
 }
 
-// The window's controls, in their creation order: the seven designed ones, then the playback
-// controls and the board, which takes the focus for the stepping keys.
+// The window's controls, in their creation order: the seven designed ones, the playback
+// controls, the explanation switch and its text, the export button, and the board, which
+// takes the focus for the stepping keys.
 enum class Controle {
     cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1,
-    cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso, picQuadro,
+    cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso,
+    chkExplicar, lblExplicacao, cmdExportar, picQuadro,
 };
 constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
 
@@ -81,6 +83,10 @@ public:
     // The position slider and the speed box. What the program sets raises no change event.
     virtual void SetRange(Controle controle, int minimo, int maximo) = 0;
     virtual void SetValue(Controle controle, int valor) = 0;
+
+    // Settings kept between runs, by key; the default when none was saved.
+    virtual std::string GetSetting(const std::string& chave, const std::string& padrao) = 0;
+    virtual void SaveSetting(const std::string& chave, const std::string& valor) = 0;
 
     // Modal; returns when dismissed. Style 16: error icon and one OK button.
     virtual void MessageBox(const std::string& texto, int estilo) = 0;

@@ -45,6 +45,11 @@ constexpr DesignedControl kDesign[] = {
     {Controle::lblPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
     {Controle::sldPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
      "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)"},
+    {Controle::chkExplicar, "Explicar", 0, 0, 0, 0, "MS Sans Serif", 9.75,
+     "Mostrar a regra de cada etapa, as casas envolvidas e as somas de linhas, colunas e diagonais"},
+    {Controle::lblExplicacao, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
+    {Controle::cmdExportar, "Exportar…", 0, 0, 0, 0, "MS Sans Serif", 9.75,
+     "Salvar o quadro como está, ou toda a construção, em PNG, SVG, PDF, GIF ou texto"},
     {Controle::picQuadro, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
      "→ ou Page Down: próxima etapa; ← ou Page Up: anterior; Espaço: reproduzir ou pausar; "
      "Home e End: início e fim; Ctrl+→ e Ctrl+←: fase seguinte e anterior; + e −: velocidade"},
@@ -57,7 +62,8 @@ constexpr std::pair<Controle, const char*> kTips[] = {
 constexpr Controle kTabOrder[] = {Controle::txtOrdem,    Controle::cmdIniciar,    Controle::cmdFechar,
                                   Controle::chkPausado,  Controle::cmdContinua,   Controle::cmdAnterior,
                                   Controle::cmdReproduzir, Controle::cmdInicio,   Controle::cmdFim,
-                                  Controle::spnVelocidade, Controle::sldPasso,    Controle::picQuadro};
+                                  Controle::spnVelocidade, Controle::sldPasso,    Controle::chkExplicar,
+                                  Controle::cmdExportar,   Controle::picQuadro};
 
 // The stepping keys the window hands on, whatever control but the order box has the focus.
 std::optional<Tecla> SteppingKey(int key)
@@ -107,6 +113,7 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
     const QString texto = QString::fromUtf8(d.texto);
     switch (d.controle) {
     case Controle::chkPausado:
+    case Controle::chkExplicar:
         return new QCheckBox(texto, janela);
     case Controle::txtOrdem: {
         auto* caixa = new TextBox(janela);
@@ -129,6 +136,12 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
             velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
         });
         return velocidade;
+    }
+    case Controle::lblExplicacao: {
+        auto* rotulo = new QLabel(texto, janela);
+        rotulo->setWordWrap(true);
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return rotulo;
     }
     case Controle::sldPasso: {
         auto* posicao = new QSlider(Qt::Horizontal, janela);
@@ -185,6 +198,7 @@ void FormWindow::CreateControls()
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());
     SetControlBackground(Controle::Label1, CaptionTextColour());
     SetControlBackground(Controle::chkPausado, Qt::white);
+    SetControlBackground(Controle::chkExplicar, Qt::white);
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
 }
@@ -202,8 +216,11 @@ void FormWindow::BindEvents()
     aoClicar(Controle::cmdReproduzir, &FormEvents::cmdReproduzir_Click);
     aoClicar(Controle::cmdInicio, &FormEvents::cmdInicio_Click);
     aoClicar(Controle::cmdFim, &FormEvents::cmdFim_Click);
+    aoClicar(Controle::cmdExportar, &FormEvents::cmdExportar_Click);
     // Only what the user does: the program's own changes block these signals.
     connect(CheckBox(), &QCheckBox::clicked, this, [this] { Raise([](FormEvents& e) { e.chkPausado_Click(); }); });
+    connect(static_cast<QCheckBox*>(Control(Controle::chkExplicar)), &QCheckBox::clicked, this,
+            [this] { Raise([](FormEvents& e) { e.chkExplicar_Click(); }); });
     connect(static_cast<QSlider*>(Control(Controle::sldPasso)), &QSlider::valueChanged, this,
             [this](int valor) { Raise([valor](FormEvents& e) { e.sldPasso_Change(valor); }); });
     connect(static_cast<QSpinBox*>(Control(Controle::spnVelocidade)), &QSpinBox::valueChanged, this,

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -22,6 +23,10 @@ namespace {
 // The frame and caption bar are taken to be this wide and tall whatever the window manager
 // draws, so that a requested outer size always gives the same client area.
 constexpr int kFrameAcross = 8, kFrameDown = 34;
+
+// Where the settings kept between runs live: the user's configuration folder.
+constexpr const char* kOrganizacao = "quadrado-magico";
+constexpr const char* kPrograma = "quadrado-magico";
 
 // The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
 // client area spanned the 1280 units across: type keeps that proportion to the units, so that
@@ -354,4 +359,16 @@ void QtFormSurface::SetTimerInterval(int milissegundos)
 void QtFormSurface::EndProgram()
 {
     janela_.End();
+}
+
+std::string QtFormSurface::GetSetting(const std::string& chave, const std::string& padrao)
+{
+    const QSettings ajustes(kOrganizacao, kPrograma);
+    return ajustes.value(QString::fromStdString(chave), QString::fromStdString(padrao)).toString().toStdString();
+}
+
+void QtFormSurface::SaveSetting(const std::string& chave, const std::string& valor)
+{
+    QSettings ajustes(kOrganizacao, kPrograma);
+    ajustes.setValue(QString::fromStdString(chave), QString::fromStdString(valor));
 }

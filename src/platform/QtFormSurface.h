@@ -62,6 +62,8 @@ public:
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
 
+    std::string GetSetting(const std::string& chave, const std::string& padrao) override;
+    void SaveSetting(const std::string& chave, const std::string& valor) override;
     void MessageBox(const std::string& texto, int estilo) override;
     void SendKeys(const std::string& teclas) override;
     void Beep() override;

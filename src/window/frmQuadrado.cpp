@@ -35,6 +35,9 @@ constexpr Lugar Lugares[] = {
     {Controle::spnVelocidade, 1104, 182, 172, 30, false},
     {Controle::lblPasso, 1104, 222, 172, 24, false},
     {Controle::sldPasso, 1104, 248, 172, 26, false},
+    {Controle::chkExplicar, 1104, 296, 172, 25, false},
+    {Controle::lblExplicacao, 1104, 326, 172, 330, false},
+    {Controle::cmdExportar, 1104, 940, 172, 30},
     // Where a 1280 x 1024 screen showed them, placed in twips.
     {Controle::lblOrdem, 10, 6, 120, 35, false},
     {Controle::Label1, 10, 58, 118, 33, false},
@@ -188,6 +191,8 @@ void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); }
 void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
+void frmQuadrado::chkExplicar_Click() {}
+void frmQuadrado::cmdExportar_Click() {}
 void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
 void frmQuadrado::txtOrdem_LostFocus() { entrada_.txtOrdem_LostFocus(); }

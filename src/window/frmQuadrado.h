@@ -32,6 +32,8 @@ public:
     void sldPasso_Change(int valor) override;
     void spnVelocidade_Change(int valor) override;
     void tmrReproducao_Timer() override;
+    void chkExplicar_Click() override;
+    void cmdExportar_Click() override;
     void Form_KeyDown(Tecla tecla, bool controle) override;
 
     const EstadoFormulario& Estado() const { return estado_; }

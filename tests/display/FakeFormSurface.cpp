@@ -34,6 +34,9 @@ std::string NomeDoControle(Controle controle)
     case Controle::spnVelocidade: return "spnVelocidade";
     case Controle::lblPasso: return "lblPasso";
     case Controle::sldPasso: return "sldPasso";
+    case Controle::chkExplicar: return "chkExplicar";
+    case Controle::lblExplicacao: return "lblExplicacao";
+    case Controle::cmdExportar: return "cmdExportar";
     case Controle::picQuadro: return "picQuadro";
     }
     return "?";
@@ -137,3 +140,13 @@ void FakeFormSurface::SetTimerInterval(int ms)
     Registra("SetTimerInterval", {N(ms)});
 }
 void FakeFormSurface::EndProgram() { encerrado = true; Registra("EndProgram", {}); }
+std::string FakeFormSurface::GetSetting(const std::string& chave, const std::string& padrao)
+{
+    const auto achada = ajustes.find(chave);
+    return achada == ajustes.end() ? padrao : achada->second;
+}
+void FakeFormSurface::SaveSetting(const std::string& chave, const std::string& valor)
+{
+    ajustes[chave] = valor;
+    Registra("SaveSetting", {chave, valor});
+}

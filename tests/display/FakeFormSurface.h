@@ -19,6 +19,7 @@ public:
     std::map<Controle, std::string> textos;
     std::map<Controle, int> valores;
     std::map<Controle, bool> habilitado;
+    std::map<std::string, std::string> ajustes;
     std::optional<Controle> foco;
     int intervalo = 0;  // of the play timer; 0 stopped
     bool encerrado = false;
@@ -64,6 +65,8 @@ public:
     void SetControlEnabled(Controle controle, bool habilitado) override;
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
+    std::string GetSetting(const std::string& chave, const std::string& padrao) override;
+    void SaveSetting(const std::string& chave, const std::string& valor) override;
     void MessageBox(const std::string& texto, int estilo) override;
     void SendKeys(const std::string& teclas) override;
     void Beep() override;

@@ -35,6 +35,8 @@ struct RecordingEvents : FormEvents {
     void sldPasso_Change(int valor) override { raised << QString("sldPasso_Change %1").arg(valor); }
     void spnVelocidade_Change(int valor) override { raised << QString("spnVelocidade_Change %1").arg(valor); }
     void tmrReproducao_Timer() override { raised << "tmrReproducao_Timer"; }
+    void chkExplicar_Click() override { raised << "chkExplicar_Click"; }
+    void cmdExportar_Click() override { raised << "cmdExportar_Click"; }
     void Form_KeyDown(Tecla tecla, bool controle) override
     {
         raised << QString("KeyDown %1%2").arg(int(tecla)).arg(controle ? " Ctrl" : "");

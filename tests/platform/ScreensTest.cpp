@@ -13,7 +13,8 @@ using namespace BoardPixels;
 // The controls by their names, in the order of Controle.
 constexpr const char* kNomes[QuantidadeDeControles] = {
     "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar",     "txtOrdem", "lblOrdem", "Label1",    "cmdAnterior",
-    "cmdReproduzir", "cmdInicio", "cmdFim",   "spnVelocidade", "lblPasso", "sldPasso", "picQuadro",
+    "cmdReproduzir", "cmdInicio", "cmdFim",   "spnVelocidade", "lblPasso", "sldPasso",
+    "chkExplicar",   "lblExplicacao", "cmdExportar", "picQuadro",
 };
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
     void sldPasso_Change(int valor) override { Then([&] { w_.form.sldPasso_Change(valor); }); }
     void spnVelocidade_Change(int valor) override { Then([&] { w_.form.spnVelocidade_Change(valor); }); }
     void tmrReproducao_Timer() override { Then([&] { w_.form.tmrReproducao_Timer(); }); }
+    void chkExplicar_Click() override { Then([&] { w_.form.chkExplicar_Click(); }); }
+    void cmdExportar_Click() override { Then([&] { w_.form.cmdExportar_Click(); }); }
     void Form_KeyDown(Tecla tecla, bool controle) override { Then([&] { w_.form.Form_KeyDown(tecla, controle); }); }
 
 private:

@@ -91,7 +91,8 @@ private slots:
         const Controle ordem[] = {Controle::cmdIniciar,    Controle::cmdFechar,   Controle::chkPausado,
                                   Controle::cmdContinua,   Controle::cmdAnterior, Controle::cmdReproduzir,
                                   Controle::cmdInicio,     Controle::cmdFim,      Controle::spnVelocidade,
-                                  Controle::sldPasso,      Controle::picQuadro,   Controle::txtOrdem};
+                                  Controle::sldPasso,      Controle::chkExplicar, Controle::cmdExportar,
+                                  Controle::picQuadro,     Controle::txtOrdem};
         for (Controle proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(proximo));
