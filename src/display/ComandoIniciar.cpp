@@ -15,9 +15,6 @@ void ComandoIniciar::cmdIniciar_Click()
     if (!construcao)
         return;
     desenho_.DefineMetricas(n);
-    // The board control lies just outside the frame, so that the focus shows around it.
-    const float margem = 6, lado = static_cast<float>(n * estado_.Lado);
-    superficie_.PlaceControl(Controle::picQuadro, static_cast<float>(estado_.Esquerda) - margem,
-                             static_cast<float>(estado_.Topo) - margem, lado + 2 * margem, lado + 2 * margem);
+    desenho_.ColocaControleDoQuadro(n);
     reproducao_.Comeca(std::move(*construcao), superficie_.CheckBoxValue(Controle::chkPausado) == 1);
 }

@@ -1,6 +1,8 @@
 #include "DesenhoTabuleiro.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ConstroiQuadrado.h"
 
@@ -42,7 +44,7 @@ void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2
 }  // namespace
 
 DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie)
-    : estado_(estado), superficie_(superficie)
+    : estado_(estado), superficie_(superficie), explicacao_(superficie)
 {
 }
 
@@ -69,10 +71,67 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
     const auto recuo = static_cast<std::int16_t>(std::nearbyint(metade * static_cast<float>(estado_.Lado)));
     estado_.Esquerda = static_cast<std::int16_t>(640 - recuo);
     estado_.Topo = static_cast<std::int16_t>(540 - recuo);
+    if (explicar_)
+        AbreEspacoParaExplicar(n);
+}
+
+void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
+{
+    // What the boards' area holds across and down: from the left column to the playback one,
+    // and from under the title to the foot of the largest frames.
+    constexpr float Largura = 916, Altura = 918, CentroX = 641, CentroY = 540;
+    constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
+
+    GeometriaExplicada& g = geometria_;
+    g.n = n;
+    g.pontos = std::min(pontos_, 14.0f);
+    const float em = g.pontos * UnidadesPorPonto;
+    g.alturaDaLinha = std::ceil(em * 1.15f);
+    // Room for any sum a line can have on the way, up to n times n * n.
+    const int digitos = static_cast<int>(std::to_string(n * n * n).size());
+    g.larguraDaSoma = std::ceil(F(digitos) * 0.556f * em) + 4;
+    g.margem = std::max(16.0f, std::round(F(estado_.Lado) / 3));
+
+    int lado = estado_.Lado;
+    auto cabe = [&](int l) {
+        g.linhasDeSomas = g.larguraDaSoma + 4 <= F(l) ? 1 : 2;
+        const float largura = 2 * g.margem + g.larguraDaSoma + F(n * l) + 2;
+        const float altura = 2 * g.margem + g.alturaDaLinha * F(1 + g.linhasDeSomas) + F(n * l) + 2;
+        return largura <= Largura && altura <= Altura;
+    };
+    while (lado > 8 && !cabe(lado))
+        --lado;
+    if (lado != estado_.Lado) {
+        const float f = F(lado) / F(estado_.Lado);
+        auto escala = [f](std::int16_t& v) { v = static_cast<std::int16_t>(std::lround(F(v) * f)); };
+        escala(estado_.RecuoX1);
+        escala(estado_.RecuoX2);
+        escala(estado_.RecuoX3);
+        escala(estado_.RecuoY);
+        estado_.Lado = static_cast<std::int16_t>(lado);
+        pontos_ *= f;
+        superficie_.SetFontSize(pontos_);
+        g.pontos = std::min(g.pontos, pontos_);
+    }
+    g.lado = lado;
+    const float largura = 2 * g.margem + g.larguraDaSoma + F(n * lado);
+    const float altura = 2 * g.margem + g.alturaDaLinha * F(1 + g.linhasDeSomas) + F(n * lado);
+    g.esquerda = static_cast<int>(std::lround(CentroX - largura / 2 + g.margem));
+    g.topo = static_cast<int>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
+    estado_.Esquerda = static_cast<std::int16_t>(g.esquerda);
+    estado_.Topo = static_cast<std::int16_t>(g.topo);
+}
+
+void DesenhoTabuleiro::ColocaControleDoQuadro(int n)
+{
+    const Retangulo r = Extensao(n);
+    superficie_.PlaceControl(Controle::picQuadro, r.x1 - 3, r.y1 - 3, r.x2 - r.x1 + 6, r.y2 - r.y1 + 6);
 }
 
 DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const
 {
+    if (explicar_ && geometria_.n == n)
+        return {geometria_.X1() - 1, geometria_.Y1() - 1, geometria_.X2() + 1, geometria_.Y2() + 1};
     // The frame's two-pixel line lies outside the board by up to three units.
     const float lado = F(n * estado_.Lado);
     return {F(estado_.Esquerda) - 3, F(estado_.Topo) - 3, F(estado_.Esquerda) + lado + 3, F(estado_.Topo) + lado + 3};
@@ -82,7 +141,13 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
 {
     // Whatever was printed since, the title and the credits among them, left its own type.
     fonteDasCelulas_ = false;
-    DesenhaVazio(etapas.Gravada().ordem);
+    const int n = etapas.Gravada().ordem;
+    if (explicar_) {
+        // The sums and marks round the board change with every step.
+        const Retangulo r = Extensao(n);
+        FundoBranco(superficie_, r.x1, r.y1, r.x2, r.y2);
+    }
+    DesenhaVazio(n);
     const auto& passos = etapas.Gravada().passos;
     const int k = etapas.Passo();
     for (int s = 0; s < k; ++s) {
@@ -90,6 +155,10 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
         // A number written over later in the first k steps would only be boxed over again.
         if (p.proximaEscrita >= k)
             DesenhaCelula(p.linha, p.coluna, p.valor);
+    }
+    if (explicar_) {
+        explicacao_.Desenha(geometria_, etapas);
+        fonteDasCelulas_ = false;
     }
 }
 
@@ -110,6 +179,17 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
         superficie_.DrawLine(F(esquerda + k * lado), F(topo), F(esquerda + k * lado), F(base));
         superficie_.DrawLine(F(esquerda), F(topo + k * lado), F(direita), F(topo + k * lado));
     }
+    if (explicar_ && n % 4 == 0) {
+        superficie_.SetFillStyle(0);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoTabuleiro); cor != CorDoTabuleiro) {
+                    superficie_.SetFillColor(cor);
+                    const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
+                    superficie_.DrawBox(F(x + 1), F(y + 1), F(x + lado - 1), F(y + lado - 1));
+                }
+        superficie_.SetFillStyle(1);
+    }
 }
 
 void DesenhoTabuleiro::UsaFonteDasCelulas()
@@ -129,7 +209,8 @@ void DesenhoTabuleiro::DesenhaCelula(int i, int j, std::int16_t valor)
     const int topoCelula = estado_.Topo + (i - 1) * estado_.Lado;
 
     // One unit inside the grid lines, so the lines stay and an earlier number goes.
-    superficie_.SetFillColor(CorDoTabuleiro);
+    const Cor fundo = explicar_ ? DesenhoExplicacao::CorDaCelula(geometria_.n, i, j, CorDoTabuleiro) : CorDoTabuleiro;
+    superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(F(esquerdaCelula + 1), F(topoCelula + 1), F(esquerdaCelula + estado_.Lado - 1),
                         F(topoCelula + estado_.Lado - 1));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "DesenhoExplicacao.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
 #include "FormSurface.h"
@@ -35,17 +36,24 @@ public:
     void EscreveLegendaESoma(std::int16_t n);
     // Wipes the caption and the sum: a board that is not finished has no sum yet.
     void ApagaLegendaESoma();
-    // Wipes the area any board of 3 to 30 can take, frame included.
+    // Wipes the area any board of 3 to 30 can take, frame and explanation included.
     void LimpaAreaDosTabuleiros();
+    // The board's control round the board and what goes with it, to show the focus there.
+    void ColocaControleDoQuadro(int n);
 
 private:
     void DesenhaVazio(int n);
+    // Room round the board for the sums and the arrows: a board that would not fit with them
+    // takes smaller cells, its type and insets in proportion, and is centred with them.
+    void AbreEspacoParaExplicar(int n);
     void UsaFonteDasCelulas();
 
     EstadoFormulario& estado_;
     FormSurface& superficie_;
     float pontos_ = 0;
     bool explicar_ = false;
+    DesenhoExplicacao explicacao_;
+    GeometriaExplicada geometria_;
     // Whether the surface's font is the cells' one: the caption and the sum change it.
     bool fonteDasCelulas_ = false;
 };

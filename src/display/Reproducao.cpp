@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "Explicacao.h"
+
 namespace {
 
 // The speeds that + and - step through, in steps a second.
@@ -71,7 +73,7 @@ void Reproducao::Move(Movimento movimento)
 
     if (antes == etapas_->Total())
         desenho_.ApagaLegendaESoma();
-    if (agora == antes + 1) {
+    if (agora == antes + 1 && !desenho_.Explicando()) {
         const Passo& p = etapas_->Gravada().passos[static_cast<std::size_t>(antes)];
         desenho_.DesenhaCelula(p.linha, p.coluna, p.valor);
     } else {
@@ -159,8 +161,23 @@ void Reproducao::Para()
     MostraReproducao();
 }
 
+void Reproducao::MudaExplicacao(bool explicar)
+{
+    desenho_.DefineExplicacao(explicar);
+    if (etapas_) {
+        // The cells shrink or grow to leave room for the sums, or to take it back.
+        const std::int16_t n = etapas_->Gravada().ordem;
+        desenho_.DefineMetricas(n);
+        desenho_.ColocaControleDoQuadro(n);
+        desenho_.LimpaAreaDosTabuleiros();
+        Redesenha();
+        MostraPosicao();
+    }
+}
+
 void Reproducao::MostraPosicao()
 {
+    superficie_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
     superficie_.SetValue(Controle::sldPasso, etapas_->Passo());
     superficie_.SetControlText(Controle::lblPasso,
                                "passo " + std::to_string(etapas_->Passo()) + " de " + std::to_string(etapas_->Total()));

@@ -35,6 +35,9 @@ public:
     // "Ver etapas" cleared: the rest of the construction at once.
     void TerminaAgora() { Fim(); }
 
+    // "Explicar" ticked or cleared: the board drawn again with or without its explanation.
+    void MudaExplicacao(bool explicar);
+
     // Play from the shown step (from the start when finished), or pause.
     void AlternaReproducao();
     void Tique();

@@ -45,6 +45,8 @@ constexpr Lugar Lugares[] = {
     {Controle::chkPausado, 22, 303, 130, 25, false},
 };
 
+constexpr const char* ChaveExplicar = "explicar";
+
 constexpr const char* Creditos[] = {
     "Trabalho de Conclusão", " do Curso de Matemática", "Aluna:", "Lunebra",
     "Orientadora:", "Prof. Dra. Sorvinda", "Colaborador:", "Davrelo",
@@ -77,6 +79,10 @@ void frmQuadrado::Form_Load()
     estado_.OrdemMaxima = 30;
     estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
     superficie_.SetCheckBoxValue(Controle::chkPausado, 0);
+    // The explanation stays as the user left it last time.
+    const bool explicar = superficie_.GetSetting(ChaveExplicar, "0") == "1";
+    superficie_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
+    desenho_.DefineExplicacao(explicar);
     superficie_.SetPersistentDrawing(true);
     DesenhaTextos();
 }
@@ -191,7 +197,12 @@ void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); }
 void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
-void frmQuadrado::chkExplicar_Click() {}
+void frmQuadrado::chkExplicar_Click()
+{
+    const bool explicar = superficie_.CheckBoxValue(Controle::chkExplicar) == 1;
+    superficie_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
+    reproducao_.MudaExplicacao(explicar);
+}
 void frmQuadrado::cmdExportar_Click() {}
 void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }

@@ -12,6 +12,8 @@ for ferramenta in Xvfb xdotool import xdpyinfo xwininfo xprop openbox; do
   command -v "$ferramenta" >/dev/null || { echo "missing $ferramenta: run scripts/deps.sh"; exit 1; }
 done
 trabalho=$(mktemp -d)
+# The program starts as on a first run: settings kept by an earlier run stay out.
+export XDG_CONFIG_HOME="$trabalho/config"
 xpid="" wmpid="" ppid=""
 falhas=0
 trap 'kill $ppid $wmpid $xpid 2>/dev/null; rm -rf "$trabalho"' EXIT
@@ -27,8 +29,8 @@ e2e_display() {
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$trabalho/xvfb.log"; exit 1; }
   if [ "${1:-}" = openbox ]; then
-    # A private configuration directory keeps the user's own key bindings out.
-    XDG_CONFIG_HOME="$trabalho/config" openbox >"$trabalho/openbox.log" 2>&1 &
+    # The private configuration directory keeps the user's own key bindings out.
+    openbox >"$trabalho/openbox.log" 2>&1 &
     wmpid=$!
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||

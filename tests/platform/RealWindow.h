@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
 #include <QtTest>
 
 #include "FormWindow.h"
@@ -26,7 +27,13 @@ struct RealWindow {
     BeepCountingSurface surface{window};
     frmQuadrado form{surface};
 
-    RealWindow() { window.SetEvents(&form); }
+    // Each window starts as on a first run, unless told to keep what an earlier one saved.
+    explicit RealWindow(bool guardaAjustes = false)
+    {
+        if (!guardaAjustes)
+            QSettings("quadrado-magico", "quadrado-magico").clear();
+        window.SetEvents(&form);
+    }
 
     // Form_Load, then shown and active with the focus in the order box.
     [[nodiscard]] bool Open()
@@ -36,6 +43,12 @@ struct RealWindow {
                QTest::qWaitFor([this] { return QApplication::focusWidget() == Box(); });
     }
     QWidget* Control(Controle c) const { return window.Control(c); }
+    // A click on a check box's box: its middle may lie right of its caption, where a click does nothing.
+    void Tick(Controle c) const
+    {
+        QWidget* caixa = Control(c);
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
+    }
     // The order as a person enters it: into the box, which then is left with Tab.
     [[nodiscard]] bool UseOrder(int n)
     {

@@ -2,7 +2,10 @@
 #include <QtTest>
 #include <memory>
 
+#include <QLabel>
+
 #include "BoardChecks.h"
+#include "Explicacao.h"
 #include "BoardPixels.h"
 #include "RealWindow.h"
 
@@ -124,6 +127,67 @@ class ScreensTest : public QObject {
         return falhas;
     }
 
+    // What is wrong with an explained board of order n as it stands: its sums and marks must
+    // lie within the client area beside the texts and controls, no mark may touch a number,
+    // and the text of the first and of the shown step must fit its label.
+    QStringList ExplainedFaults(int n)
+    {
+        const QImage& imagem = Image();
+        const qreal razao = imagem.devicePixelRatio();
+        QStringList falhas;
+        const QRect extensao = w_->Control(Controle::picQuadro)->geometry();
+        const QRect cliente(QPoint(0, 0), Client());
+        if (!cliente.contains(extensao))
+            falhas << "the board with its sums leaves the client area";
+        for (int c = 0; c < QuantidadeDeControles; ++c) {
+            const QWidget* controle = w_->Control(Controle(c));
+            if (Controle(c) != Controle::picQuadro && controle->isVisible() && extensao.intersects(controle->geometry()))
+                falhas << QString("the board with its sums overlaps %1").arg(kNomes[c]);
+        }
+        const QRect emPixels = QRectF(QPointF(extensao.topLeft()) * razao, QSizeF(extensao.size()) * razao).toRect();
+        for (const auto& [nome, caixa] : {std::pair{"title", titulo_}, std::pair{"credits", creditos_}})
+            if (caixa.intersects(emPixels) || imagem.copy(caixa) != textos_.copy(caixa))
+                falhas << QString("%1: reached by the board with its sums").arg(nome);
+
+        // Number ink is dark and grey; every mark is of a strong colour.
+        Board b;
+        if (const QString f = FindBoard(imagem, std::size_t(n), 2 * qCeil(razao), b); !f.isEmpty())
+            return falhas << f;
+        auto saturacao = [](QRgb p) {
+            return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+        };
+        for (std::size_t i = 0; i < std::size_t(n); ++i)
+            for (std::size_t j = 0; j < std::size_t(n); ++j) {
+                const QRect caixa = b.Inside(i, j);
+                // The core of the number's strokes, away from where a mark meets the box's outline.
+                const QRect numero = Bounds(imagem, caixa.adjusted(2, 2, -2, -2), [&](QRgb p, int, int) {
+                    return saturacao(p) < 40 && qGray(p) < 80;
+                });
+                if (numero.isNull()) {
+                    falhas << QString("cell (%1, %2) shows no number").arg(i + 1).arg(j + 1);
+                    continue;
+                }
+                if (const QRect marca = Bounds(imagem, numero.adjusted(-1, -1, 1, 1) & caixa,
+                                               [&](QRgb p, int, int) { return saturacao(p) >= 90; });
+                    !marca.isNull())
+                    falhas << QString("a mark touches the number of cell (%1, %2) at %3")
+                                  .arg(i + 1).arg(j + 1).arg(Where(marca.topLeft()));
+            }
+
+        const auto* rotulo = static_cast<const QLabel*>(w_->Control(Controle::lblExplicacao));
+        Etapas etapas = *w_->form.Andamento().Modelo();
+        for (int passo : {0, 1, etapas.Passo()}) {
+            etapas.VaiPara(passo);
+            const QString frase = QString::fromStdString(Frase(etapas));
+            const int altura = rotulo->fontMetrics()
+                                   .boundingRect(QRect(0, 0, rotulo->width(), 100000), Qt::TextWordWrap, frase)
+                                   .height();
+            if (altura > rotulo->height())
+                falhas << QString("the text of step %1 does not fit its label").arg(passo);
+        }
+        return falhas;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -154,6 +218,22 @@ private slots:
         QFETCH(int, order);
         QVERIFY(Build(order));
         const QStringList falhas = Faults(order, true);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join("; ")));
+    }
+
+    void everyExplainedBoardFitsWithItsSumsBesideTheTextsAndControlsAndNoMarkTouchesANumber_data()
+    {
+        QTest::addColumn<int>("order");
+        for (int n = 3; n <= 30; ++n)
+            QTest::newRow(qPrintable(QString("order %1").arg(n))) << n;
+    }
+    void everyExplainedBoardFitsWithItsSumsBesideTheTextsAndControlsAndNoMarkTouchesANumber()
+    {
+        QFETCH(int, order);
+        if (w_->surface.CheckBoxValue(Controle::chkExplicar) == 0)
+            w_->Tick(Controle::chkExplicar);
+        QVERIFY(Build(order));
+        const QStringList falhas = ExplainedFaults(order);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join("; ")));
     }
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "BoardChecks.h"
+#include <QLabel>
+
 #include "RealWindow.h"
 
 namespace {
@@ -37,11 +39,13 @@ class StartCommandTest : public QObject {
         return Pixels(QRectF(Estado().Esquerda + (j - 1) * lado + 5, Estado().Topo + (i - 1) * lado + 5, lado - 10,
                              lado - 10));
     }
-    // The board of the last start, frame included, and the place of the sum.
-    QImage Board(int n)
+    // The board of the last start, frame and explanation included, as its control surrounds it;
+    // and the place of the sum.
+    QImage Board(int)
     {
-        const int lado = Estado().Lado;
-        return Image().copy(Pixels(QRectF(Estado().Esquerda - 3, Estado().Topo - 3, n * lado + 6, n * lado + 6)));
+        const QRect lugar = w_->Control(Controle::picQuadro)->geometry();
+        const qreal r = Image().devicePixelRatio();
+        return Image().copy(QRectF(QPointF(lugar.topLeft()) * r, QSizeF(lugar.size()) * r).toRect());
     }
     QImage Sum() { return Image().copy(Pixels(QRectF(38, 488, 140, 57))); }
     bool SumShown() { return Count(Pixels(QRectF(38, 488, 140, 57)), Ink) > 0; }
@@ -153,13 +157,22 @@ private slots:
     void everyStepLooksTheSameHoweverItIsReached_data()
     {
         QTest::addColumn<int>("ordem");
-        QTest::newRow("odd, 5") << 5;
-        QTest::newRow("exchanges, 4") << 4;
-        QTest::newRow("LUX, 6") << 6;
+        QTest::addColumn<bool>("explicar");
+        QTest::newRow("odd, 5") << 5 << false;
+        QTest::newRow("exchanges, 4") << 4 << false;
+        QTest::newRow("LUX, 6") << 6 << false;
+        QTest::newRow("odd, 5, explained") << 5 << true;
+        QTest::newRow("exchanges, 8, explained") << 8 << true;
+        QTest::newRow("LUX, 6, explained") << 6 << true;
     }
     void everyStepLooksTheSameHoweverItIsReached()
     {
         QFETCH(int, ordem);
+        QFETCH(bool, explicar);
+        if (explicar) {
+            w_->Tick(Controle::chkExplicar);
+            QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 1);
+        }
         QVERIFY(w_->UseOrder(ordem));
         Start(true);
         QList<QImage> adiante{Board(ordem)};
@@ -188,6 +201,55 @@ private slots:
         QCOMPARE(Sum(), soma);
         Key(Qt::Key_Home);
         QCOMPARE(Board(ordem), adiante.first());
+    }
+
+    // The switch, ticked and cleared again, leaves nothing behind: every step's whole picture is
+    // the one drawn before it was first ticked.
+    void withExplicarClearedEveryStepLooksAsBeforeItWasTicked_data()
+    {
+        QTest::addColumn<int>("ordem");
+        for (int n : {4, 5, 6})
+            QTest::newRow(qPrintable(QString("order %1").arg(n))) << n;
+    }
+    void withExplicarClearedEveryStepLooksAsBeforeItWasTicked()
+    {
+        QFETCH(int, ordem);
+        QVERIFY(w_->UseOrder(ordem));
+        Start(true);
+        QList<QImage> antes{Image().copy()};
+        while (Step() < w_->form.Andamento().Modelo()->Total()) {
+            Key(Qt::Key_Right);
+            antes << Image().copy();
+        }
+        w_->Tick(Controle::chkExplicar);
+        QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 1);
+        QVERIFY(Image() != antes.last());
+        w_->Tick(Controle::chkExplicar);
+        QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 0);
+        Key(Qt::Key_Home);
+        for (int k = 0; k < antes.size(); ++k) {
+            QCOMPARE(Step(), k);
+            QVERIFY2(Image() == antes[k], qPrintable(QString("step %1").arg(k)));
+            Key(Qt::Key_Right);
+        }
+    }
+
+    // The switch is kept in the user's settings: the next run starts as this one was left.
+    void explicarIsAsTheLastRunLeftIt()
+    {
+        w_->Tick(Controle::chkExplicar);
+        w_.reset();
+        w_ = std::make_unique<RealWindow>(true);
+        QVERIFY(w_->Open());
+        QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 1);
+        QVERIFY(w_->UseOrder(5));
+        Start(false);
+        QVERIFY(static_cast<QLabel*>(w_->Control(Controle::lblExplicacao))->text().endsWith("soma 65."));
+        w_->Tick(Controle::chkExplicar);
+        w_.reset();
+        w_ = std::make_unique<RealWindow>(true);
+        QVERIFY(w_->Open());
+        QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 0);
     }
 
     void aPlayRunsToTheFinishedBoardAtItsSpeed()

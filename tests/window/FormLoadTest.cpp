@@ -95,6 +95,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "SetControlEnabled(sldPasso,0)",
         "SetControlEnabled(picQuadro,0)",
         "SetCheckBoxValue(chkPausado,0)",
+        "SetCheckBoxValue(chkExplicar,0)",
         "SetPersistentDrawing(1)",
         "SetFontName(comic sans ms)",
         "SetFontSize(36)",
@@ -153,3 +154,32 @@ TEST(FormLoad, FecharEndsTheProgram)
 }
 
 }  // namespace
+
+TEST(Explicar, StartsAsLastLeftTellsEveryStepAndIsSavedWhenChanged)
+{
+    FakeFormSurface superficie;
+    superficie.ajustes["explicar"] = "1";
+    frmQuadrado janela(superficie);
+    janela.Form_Load();
+    EXPECT_EQ(superficie.valorCaixa[Controle::chkExplicar], 1);
+
+    superficie.textos[Controle::txtOrdem] = "5";
+    janela.txtOrdem_LostFocus();
+    superficie.valorCaixa[Controle::chkPausado] = 1;
+    janela.cmdIniciar_Click();
+    EXPECT_EQ(superficie.textos[Controle::lblExplicacao].rfind("Quadro vazio. Método ímpar", 0), 0u);
+    janela.Form_KeyDown(Tecla::Direita, false);
+    EXPECT_EQ(superficie.textos[Controle::lblExplicacao], "O 1 vai no meio da linha de cima.");
+    EXPECT_GT(superficie.Com("PrintLine(\"soma mágica: 65\")").size(), 0u);
+
+    // Cleared: saved, the text goes, and the board takes its own place and size again.
+    superficie.Limpa();
+    superficie.valorCaixa[Controle::chkExplicar] = 0;
+    janela.chkExplicar_Click();
+    EXPECT_EQ(superficie.ajustes["explicar"], "0");
+    EXPECT_EQ(superficie.textos[Controle::lblExplicacao], "");
+    EXPECT_EQ(superficie.Com("PlaceControl(picQuadro"),
+              std::vector<std::string>{"PlaceControl(picQuadro,514,414,312,312)"});
+    EXPECT_EQ(superficie.Com("PrintLine(\"soma mágica").size(), 0u);
+    EXPECT_EQ(superficie.Com("PrintLine( 1)").size(), 1u) << "the board drawn again at its step";
+}

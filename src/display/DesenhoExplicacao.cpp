@@ -1,0 +1,237 @@
+#include "DesenhoExplicacao.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "ConstroiQuadrado.h"
+#include "Somas.h"
+
+namespace {
+
+constexpr Cor Preto = Rgb(0, 0, 0);
+// The cell just written: a full outline. The other cell of the step (the one tried, or the
+// exchange's partner): corner brackets. A walk leaving the board: arrows outside it.
+constexpr Cor CorAtual = Rgb(0, 70, 200);
+constexpr Cor CorOutra = Rgb(200, 20, 20);
+// Cells of the 4 x 4 blocks' diagonals: a lighter fill and a stroke across the bottom-right
+// corner, below the number's baseline and right of its last digit.
+constexpr Cor CorDiagonal = Rgb(214, 226, 255);
+constexpr Cor CorTracoDiagonal = Rgb(110, 50, 170);
+constexpr Cor CorL = Rgb(0, 120, 60), CorU = Rgb(185, 95, 0), CorX = Rgb(130, 30, 150);
+constexpr Cor CorMagica = Rgb(0, 115, 55), CorOutraSoma = Rgb(105, 105, 105), CorLigacao = Rgb(150, 150, 150);
+
+// A point of type in logical units, as the window scales text with the layout; digits are
+// 0.556 of the type's size wide in the faces the board uses.
+constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
+constexpr float LarguraDoAlgarismo = 0.556f;
+
+float F(int valor) { return static_cast<float>(valor); }
+
+// Whatever runs outside the board starts clear of its frame, which reaches almost four units
+// out at the smallest scales.
+constexpr float ForaDaMoldura = 6;
+
+bool CelulaDiagonal(int i, int j)
+{
+    const int diferenca = i > j ? i - j : j - i;
+    return (i + j) % 4 == 1 || diferenca % 4 == 0;
+}
+
+float LarguraDoNumero(int valor, float pontos)
+{
+    return F(static_cast<int>(std::to_string(valor).size())) * LarguraDoAlgarismo * pontos * UnidadesPorPonto;
+}
+
+}  // namespace
+
+DesenhoExplicacao::DesenhoExplicacao(FormSurface& superficie) : superficie_(superficie) {}
+
+Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoTabuleiro)
+{
+    return n % 4 == 0 && CelulaDiagonal(i, j) ? CorDiagonal : corDoTabuleiro;
+}
+
+void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapas)
+{
+    superficie_.SetFillStyle(1);
+    superficie_.SetLineWidth(2);
+    Padrao(g, etapas);
+    MarcasDoPasso(g, etapas);
+    SomasAoLado(g, etapas);
+    superficie_.SetForeColor(Preto);
+}
+
+void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas)
+{
+    if (g.n % 4 == 0) {
+        const float t = F(g.lado) / 5;
+        for (int i = 1; i <= g.n; ++i)
+            for (int j = 1; j <= g.n; ++j)
+                if (CelulaDiagonal(i, j)) {
+                    const float x = F(g.esquerda + j * g.lado) - 2, y = F(g.topo + i * g.lado) - 2;
+                    superficie_.DrawLine(x - t, y, x, y - t, CorTracoDiagonal);
+                }
+        return;
+    }
+    if (g.n % 2 == 1)
+        return;
+    // The letters cross the grid lines where the blocks' cells meet: the lines go over them again.
+    auto regua = [&] {
+        for (int k = 0; k <= g.n; ++k) {
+            const float a = F(g.esquerda + k * g.lado), b = F(g.topo + k * g.lado);
+            superficie_.DrawLine(a, F(g.topo), a, g.Base(), Preto);
+            superficie_.DrawLine(F(g.esquerda), b, g.Direita(), b, Preto);
+        }
+    };
+    // Every block's letter, as the recorded steps name it, then brackets round the block of the
+    // step shown.
+    const int m = g.n / 2;
+    std::array<char, 15 * 15> letras{};
+    for (const ::Passo& p : etapas.Gravada().passos) {
+        const char letra = p.motivo.regra == Regra::BlocoL ? 'L' : p.motivo.regra == Regra::BlocoU ? 'U' : 'X';
+        letras[static_cast<std::size_t>((p.motivo.blocoLinha - 1) * m + p.motivo.blocoColuna - 1)] = letra;
+    }
+    for (int u = 1; u <= m; ++u)
+        for (int c = 1; c <= m; ++c)
+            Letra(g, u, c, letras[static_cast<std::size_t>((u - 1) * m + c - 1)]);
+    regua();
+    if (const ::Passo* p = etapas.Ultimo()) {
+        const float x = F(g.esquerda + (2 * p->motivo.blocoColuna - 2) * g.lado);
+        const float y = F(g.topo + (2 * p->motivo.blocoLinha - 2) * g.lado);
+        Cantoneiras(x + 2, y + 2, x + F(2 * g.lado) - 2, y + F(2 * g.lado) - 2, F(g.lado) / 2, CorAtual);
+    }
+}
+
+void DesenhoExplicacao::Letra(const GeometriaExplicada& g, int blocoLinha, int blocoColuna, char letra)
+{
+    // Drawn about the point where the block's four cells meet, in the band between the numbers of
+    // its upper cells, which stand on their baselines, and the tops of its lower cells' numbers.
+    const float cx = F(g.esquerda + (2 * blocoColuna - 1) * g.lado);
+    const float cy = F(g.topo + (2 * blocoLinha - 1) * g.lado);
+    const float h = F(g.lado) / 4, v = F(g.lado) * 0.18f;
+    switch (letra) {
+    case 'L':
+        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, CorL);
+        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, CorL);
+        break;
+    case 'U':
+        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, CorU);
+        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, CorU);
+        superficie_.DrawLine(cx + h, cy + v, cx + h, cy - v, CorU);
+        break;
+    case 'X':
+        superficie_.DrawLine(cx - h, cy - v, cx + h, cy + v, CorX);
+        superficie_.DrawLine(cx + h, cy - v, cx - h, cy + v, CorX);
+        break;
+    default: break;
+    }
+}
+
+void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas& etapas)
+{
+    const ::Passo* p = etapas.Ultimo();
+    if (!p)
+        return;
+    Contorno(g, p->linha, p->coluna, CorAtual);
+    const Motivo& m = p->motivo;
+    const float braco = F(g.lado) / 4, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
+    const float fora = ForaDaMoldura;
+    switch (m.regra) {
+    case Regra::OcupadaDesce:
+    case Regra::Troca:
+    case Regra::TrocaEspelho: {
+        const float x = F(g.esquerda + (m.outraColuna - 1) * g.lado), y = F(g.topo + (m.outraLinha - 1) * g.lado);
+        Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, CorOutra);
+        break;
+    }
+    case Regra::AtravessaTopo: {
+        // Out over the top from the cell before, in again from below into the bottom row.
+        const float x = F(g.esquerda + (p->coluna - 1) * g.lado);
+        Seta(x + fora, F(g.topo) - fora, x + avanco, F(g.topo) - avanco, ponta, CorOutra);
+        Seta(x - avanco, g.Base() + avanco, x - fora, g.Base() + fora, ponta, CorOutra);
+        break;
+    }
+    case Regra::AtravessaDireita: {
+        const float y = F(g.topo + p->linha * g.lado);
+        Seta(g.Direita() + fora, y - fora, g.Direita() + avanco, y - avanco, ponta, CorOutra);
+        Seta(F(g.esquerda) - avanco, y + avanco, F(g.esquerda) - fora, y + fora, ponta, CorOutra);
+        break;
+    }
+    default: break;
+    }
+}
+
+void DesenhoExplicacao::Contorno(const GeometriaExplicada& g, int i, int j, Cor cor)
+{
+    const float x = F(g.esquerda + (j - 1) * g.lado), y = F(g.topo + (i - 1) * g.lado);
+    superficie_.DrawBox(x + 2, y + 2, x + F(g.lado) - 2, y + F(g.lado) - 2, cor);
+}
+
+void DesenhoExplicacao::Cantoneiras(float x1, float y1, float x2, float y2, float braco, Cor cor)
+{
+    superficie_.DrawLine(x1, y1, x1 + braco, y1, cor);
+    superficie_.DrawLine(x1, y1, x1, y1 + braco, cor);
+    superficie_.DrawLine(x2, y1, x2 - braco, y1, cor);
+    superficie_.DrawLine(x2, y1, x2, y1 + braco, cor);
+    superficie_.DrawLine(x1, y2, x1 + braco, y2, cor);
+    superficie_.DrawLine(x1, y2, x1, y2 - braco, cor);
+    superficie_.DrawLine(x2, y2, x2 - braco, y2, cor);
+    superficie_.DrawLine(x2, y2, x2, y2 - braco, cor);
+}
+
+void DesenhoExplicacao::Seta(float x1, float y1, float x2, float y2, float ponta, Cor cor)
+{
+    // Every arrow here runs at 45 degrees; its head's two strokes run back along the axes.
+    superficie_.DrawLine(x1, y1, x2, y2, cor);
+    const float sx = x2 > x1 ? -1.0f : 1.0f, sy = y2 > y1 ? -1.0f : 1.0f;
+    superficie_.DrawLine(x2, y2, x2 + sx * ponta, y2, cor);
+    superficie_.DrawLine(x2, y2, x2, y2 + sy * ponta, cor);
+}
+
+void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas)
+{
+    const int alvo = CalculaSoma(static_cast<std::int16_t>(g.n));
+    const Somas s = SomasDoQuadro(etapas.Quadro(), g.n);
+    superficie_.SetFontName("ARIAL");
+    superficie_.SetFontSize(g.pontos);
+
+    const float xSomas = g.Direita() + g.margem + 2;
+    const float centro = (F(g.lado) - g.alturaDaLinha) / 2;
+    for (int i = 1; i <= g.n; ++i) {
+        const int v = s.linhas[static_cast<std::size_t>(i - 1)];
+        Soma(xSomas, F(g.topo + (i - 1) * g.lado) + centro, v, v == alvo, LarguraDoNumero(v, g.pontos), g.alturaDaLinha);
+    }
+    for (int j = 1; j <= g.n; ++j) {
+        const int v = s.colunas[static_cast<std::size_t>(j - 1)];
+        const float largura = LarguraDoNumero(v, g.pontos);
+        const float linha = g.linhasDeSomas == 2 ? F((j - 1) % 2) : 0;
+        Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha * g.alturaDaLinha,
+             v, v == alvo, largura, g.alturaDaLinha);
+    }
+    // Each diagonal's sum where it leaves the board on the right, a thin line leading to it.
+    const float d = g.margem - 2, fora = ForaDaMoldura;
+    superficie_.SetLineWidth(1);
+    superficie_.DrawLine(g.Direita() + fora, F(g.topo) - fora, g.Direita() + d, F(g.topo) - d, CorLigacao);
+    superficie_.DrawLine(g.Direita() + fora, g.Base() + fora, g.Direita() + d, g.Base() + d, CorLigacao);
+    Soma(xSomas, F(g.topo) - g.margem - g.alturaDaLinha, s.antidiagonal, s.antidiagonal == alvo,
+         LarguraDoNumero(s.antidiagonal, g.pontos), g.alturaDaLinha);
+    Soma(xSomas, g.Base() + g.margem, s.diagonal, s.diagonal == alvo, LarguraDoNumero(s.diagonal, g.pontos), g.alturaDaLinha);
+
+    superficie_.SetForeColor(Preto);
+    superficie_.SetTextX(F(g.esquerda));
+    superficie_.SetTextY(F(g.topo) - g.margem - g.alturaDaLinha);
+    superficie_.PrintLine("soma mágica: " + std::to_string(alvo));
+    superficie_.SetLineWidth(2);
+}
+
+void DesenhoExplicacao::Soma(float x, float y, int valor, bool magica, float largura, float altura)
+{
+    // A sum that reaches the target is boxed as well as coloured.
+    superficie_.SetForeColor(magica ? CorMagica : CorOutraSoma);
+    superficie_.SetTextX(x);
+    superficie_.SetTextY(y);
+    superficie_.PrintLine(std::to_string(valor));
+    if (magica)
+        superficie_.DrawBox(x - 2, y, x + largura + 2, y + altura, CorMagica);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Etapas.h"
+#include "FormSurface.h"
+
+// Where an explained board and what goes round it lie, in logical units: row sums to the right,
+// column sums below, the diagonals' at the right-hand corners, the magic sum above at the left.
+// A band of `margem` round the board is kept for the arrows of a walk leaving it.
+struct GeometriaExplicada {
+    int n = 0, esquerda = 0, topo = 0, lado = 0;
+    float margem = 0, alturaDaLinha = 0, larguraDaSoma = 0, pontos = 0;
+    // Column sums too wide for their column alternate between two lines.
+    int linhasDeSomas = 1;
+
+    float Direita() const { return static_cast<float>(esquerda + n * lado); }
+    float Base() const { return static_cast<float>(topo + n * lado); }
+    float X1() const { return static_cast<float>(esquerda) - margem; }
+    float Y1() const { return static_cast<float>(topo) - margem - alturaDaLinha; }
+    float X2() const { return Direita() + margem + larguraDaSoma; }
+    float Y2() const { return Base() + margem + static_cast<float>(linhasDeSomas) * alturaDaLinha; }
+};
+
+// The explanation over a board already drawn at the model's step: each method's pattern, the
+// cells the last step involved, and every line's sum beside the board. Marks keep to the cells'
+// corners and edges, clear of the numbers, and each kind has its own shape besides its colour.
+class DesenhoExplicacao {
+public:
+    explicit DesenhoExplicacao(FormSurface& superficie);
+
+    // The pattern's fill for an empty or written cell, or the board colour.
+    static Cor CorDaCelula(int n, int i, int j, Cor corDoTabuleiro);
+    void Desenha(const GeometriaExplicada& g, const Etapas& etapas);
+
+private:
+    void Padrao(const GeometriaExplicada& g, const Etapas& etapas);
+    void MarcasDoPasso(const GeometriaExplicada& g, const Etapas& etapas);
+    void SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas);
+    void Contorno(const GeometriaExplicada& g, int i, int j, Cor cor);
+    void Cantoneiras(float x1, float y1, float x2, float y2, float braco, Cor cor);
+    void Seta(float x1, float y1, float x2, float y2, float ponta, Cor cor);
+    void Letra(const GeometriaExplicada& g, int blocoLinha, int blocoColuna, char letra);
+    void Soma(float x, float y, int valor, bool magica, float largura, float altura);
+
+    FormSurface& superficie_;
+};

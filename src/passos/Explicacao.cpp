@@ -1,0 +1,92 @@
+#include "Explicacao.h"
+
+#include "ConstroiQuadrado.h"
+
+namespace {
+
+std::string N(int valor) { return std::to_string(valor); }
+
+// "casa de cima à direita" and its kin, for a cell of a 2 x 2 block.
+std::string CantoDoBloco(int linha, int coluna, int blocoLinha, int blocoColuna)
+{
+    const bool cima = linha == 2 * blocoLinha - 1, esquerda = coluna == 2 * blocoColuna - 1;
+    return std::string("casa ") + (cima ? "de cima" : "de baixo") + (esquerda ? " à esquerda" : " à direita");
+}
+
+char Letra(Regra regra) { return regra == Regra::BlocoL ? 'L' : regra == Regra::BlocoU ? 'U' : 'X'; }
+
+std::string Comeco(int n)
+{
+    if (n % 2 == 1)
+        return "Quadro vazio. Método ímpar: cada número vai uma casa acima e à direita do anterior; "
+               "o 1 começa no meio da linha de cima.";
+    if (n % 4 == 0)
+        return "Quadro vazio. Primeiro os números vão em ordem, linha por linha; depois cada casa "
+               "marcada (as diagonais dos blocos 4×4) troca de número com a casa simétrica.";
+    return "Quadro vazio. Método LUX: o quadro é dividido em blocos 2×2 com as letras L, U e X; "
+           "os blocos são visitados como as casas no método ímpar, e cada um recebe quatro números "
+           "na ordem da sua letra.";
+}
+
+std::string Explica(const Etapas& etapas, const Passo& p)
+{
+    const int n = etapas.Gravada().ordem;
+    const int v = p.valor;
+    const Motivo& m = p.motivo;
+    const std::string anterior = "o " + N(v - 1);
+    switch (m.regra) {
+    case Regra::Inicio:
+        return "O 1 vai no meio da linha de cima.";
+    case Regra::AcimaDireita:
+        return "O " + N(v) + " vai uma casa acima e à direita d" + anterior + ".";
+    case Regra::AtravessaTopo:
+        return "Acima d" + anterior + " não há linha: o " + N(v) + " sai por cima e entra na última linha, "
+               "uma coluna à direita.";
+    case Regra::AtravessaDireita:
+        return "À direita d" + anterior + " não há coluna: o " + N(v) + " sai pela direita e entra na "
+               "primeira coluna, uma linha acima.";
+    case Regra::CantoDesce:
+        return "O " + N(v - 1) + " está no canto de cima à direita: o " + N(v) + " vai logo abaixo dele.";
+    case Regra::OcupadaDesce:
+        return "A casa acima e à direita d" + anterior + " já tem o " + N(etapas.Quadro()(m.outraLinha, m.outraColuna)) +
+               ": o " + N(v) + " vai logo abaixo d" + anterior + ".";
+    case Regra::Natural:
+        return "Em ordem, linha por linha: o " + N(v) + " vai na linha " + N(p.linha) + ", coluna " + N(p.coluna) + ".";
+    case Regra::Troca:
+        return "A casa do " + N(p.anterior) + " está numa diagonal de um bloco 4×4: recebe " + N(n * n + 1) + " − " +
+               N(p.anterior) + " = " + N(v) + ".";
+    case Regra::TrocaEspelho:
+        return "A casa simétrica, que tinha o " + N(p.anterior) + ", recebe o " + N(v) + ": o " + N(v) + " e o " +
+               N(p.anterior) + " trocaram de lugar.";
+    case Regra::BlocoL:
+    case Regra::BlocoU:
+    case Regra::BlocoX: {
+        const std::string bloco = std::string("bloco ") + Letra(m.regra) + " (linha " + N(m.blocoLinha) +
+                                  ", coluna " + N(m.blocoColuna) + " de blocos)";
+        const std::string casa = CantoDoBloco(p.linha, p.coluna, m.blocoLinha, m.blocoColuna);
+        if (v == 1)
+            return "O primeiro bloco é o do meio da linha de cima: " + bloco + ". O 1 vai na " + casa +
+                   ", a 1ª da ordem do " + Letra(m.regra) + ".";
+        if (m.celulaDoBloco == 0)
+            return "Próximo bloco no passeio do método ímpar: " + bloco + ". O " + N(v) + " vai na " + casa +
+                   ", a 1ª da ordem do " + Letra(m.regra) + ".";
+        return "O " + N(v) + " vai na " + casa + " do " + bloco + ", a " + N(m.celulaDoBloco + 1) + "ª da ordem do " +
+               Letra(m.regra) + ".";
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Frase(const Etapas& etapas)
+{
+    const int n = etapas.Gravada().ordem;
+    const Passo* p = etapas.Ultimo();
+    if (!p)
+        return Comeco(n);
+    std::string frase = Explica(etapas, *p);
+    if (etapas.NoFim())
+        frase += " Pronto: cada linha, coluna e diagonal soma " + N(CalculaSoma(static_cast<std::int16_t>(n))) + ".";
+    return frase;
+}
