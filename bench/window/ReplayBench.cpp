@@ -2,6 +2,7 @@
 // the image is finished, beside the floor drawing the same move. Every one of these moves
 // redraws the whole board; each should take under 16 ms and under 1.5 times the floor.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 
 #include "BoardFloor.h"
@@ -91,8 +92,35 @@ void Inicio(benchmark::State& estado)
         [](ProgramWindow& p, int) { p.form.cmdInicio_Click(); });
 }
 
+// One step forward with "Explicar" on, from steps spread over the construction, timed until the
+// image is finished: the board, its marks and every sum are drawn again, which no plain board's
+// floor does. At 60 steps a second each must take well under 16 ms.
+void StepExplained(benchmark::State& estado)
+{
+    ProgramWindow& p = SharedProgram();
+    if (!p.Start(int(estado.range(0)), false)) {
+        estado.SkipWithError("the order was refused");
+        return;
+    }
+    p.surface.SetCheckBoxValue(Controle::chkExplicar, 1);
+    p.form.chkExplicar_Click();
+    std::uint32_t semente = 6789;
+    for (auto _ : estado) {
+        semente = semente * 1664525u + 1013904223u;
+        p.form.sldPasso_Change(int((semente >> 8) % std::uint32_t(Total(p))));
+        (void)p.window.Image();
+        const auto inicio = std::chrono::steady_clock::now();
+        p.form.cmdContinua_Click();
+        benchmark::DoNotOptimize(p.window.Image().constBits());
+        estado.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    p.surface.SetCheckBoxValue(Controle::chkExplicar, 0);
+    p.form.chkExplicar_Click();
+}
+
 }  // namespace
 
+BENCHMARK(StepExplained)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StepBack)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Jump)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fim)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -97,7 +97,7 @@ private:
         ++builtByOrder[static_cast<std::size_t>(n)];
         vistos_.clear();
         QString falha = FalhaDaGrade(e, n);
-        if (falha.isEmpty() && agora->NoFim())
+        if (falha.isEmpty() && agora->NoFim() && !Explicando())
             falha = BoardChecks::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), e, n);
         if (falha.isEmpty() && QApplication::focusWidget() != w_.Control(Controle::picQuadro))
             falha = QString("the focus is on %1, not on the board")
@@ -114,6 +114,8 @@ private:
         return falha.empty() ? QString() : QString::fromStdString("grid " + falha);
     }
 
+    bool Explicando() { return w_.surface.CheckBoxValue(Controle::chkExplicar) == 1; }
+
     void CheckBoard()
     {
         const Etapas* etapas = w_.form.Andamento().Modelo();
@@ -123,10 +125,12 @@ private:
         const EstadoFormulario& e = w_.form.Estado();
         const int n = etapas->Gravada().ordem;
         const BoardChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize(), e);
-        QString falha = BoardChecks::StepFault(quadro, e, *etapas);
+        // An explained board has its own tests; here it must look the same at a step every time.
+        const bool explicando = Explicando();
+        QString falha = explicando ? QString() : BoardChecks::StepFault(quadro, e, *etapas);
         const QRect area = quadro.Pixels(e.Esquerda, e.Topo, e.Esquerda + n * e.Lado, e.Topo + n * e.Lado);
         const QImage tabuleiro = w_.window.Image().copy(area);
-        const auto [visto, novo] = vistos_.try_emplace(etapas->Passo(), tabuleiro);
+        const auto [visto, novo] = vistos_.try_emplace({etapas->Passo(), explicando}, tabuleiro);
         if (falha.isEmpty() && !novo && visto->second != tabuleiro)
             falha = "the board looks different from the last time it was at this step";
         if (!falha.isEmpty())
@@ -135,6 +139,6 @@ private:
 
     RealWindow& w_;
     Fault falha_;
-    // The board as first seen at each step of the current construction.
-    std::map<int, QImage> vistos_;
+    // The board as first seen at each step of the current construction, explained or not.
+    std::map<std::pair<int, bool>, QImage> vistos_;
 };

@@ -260,12 +260,13 @@ private:
 
     void Controles()
     {
-        switch (Sorteia(0, 6)) {
+        switch (Sorteia(0, 7)) {
         case 0: return Clique(Controle::cmdAnterior, "Anterior");
         case 1: return Clique(Controle::cmdReproduzir, "Reproduzir");
         case 2: return Clique(Controle::cmdInicio, "Início");
         case 3: return Clique(Controle::cmdFim, "Fim");
         case 4: return Clique(Controle::picQuadro, "the board");
+        case 6: return Fila("click on Explicar", [this] { w_.Tick(Controle::chkExplicar); });
         case 5: {
             // A drag of the slider, as its value changes under the mouse.
             auto* posicao = static_cast<QSlider*>(w_.Control(Controle::sldPasso));
