@@ -28,6 +28,24 @@ std::string Comeco(int n)
            "na ordem da sua letra.";
 }
 
+// How the block walk went from the block before to this one, as the odd walk goes from cell to cell.
+std::string PasseioDosBlocos(const Etapas& etapas, const Passo& p)
+{
+    const Passo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)];
+    const int m = etapas.Gravada().ordem / 2;
+    const int u0 = antes.motivo.blocoLinha, c0 = antes.motivo.blocoColuna;
+    const int u = p.motivo.blocoLinha, c = p.motivo.blocoColuna;
+    if (c == c0)
+        return "O bloco acima e à direita já está preenchido; o próximo é o de baixo";
+    if (u0 == 1 && u == m)
+        return "Acima do bloco anterior não há blocos; o passeio entra na última linha de blocos, uma coluna à "
+               "direita";
+    if (c0 == m && c == 1)
+        return "À direita do bloco anterior não há blocos; o passeio entra na primeira coluna de blocos, uma "
+               "linha acima";
+    return "O próximo bloco é o de acima e à direita";
+}
+
 std::string Explica(const Etapas& etapas, const Passo& p)
 {
     const int n = etapas.Gravada().ordem;
@@ -68,8 +86,8 @@ std::string Explica(const Etapas& etapas, const Passo& p)
             return "O primeiro bloco é o do meio da linha de cima: " + bloco + ". O 1 vai na " + casa +
                    ", a 1ª da ordem do " + Letra(m.regra) + ".";
         if (m.celulaDoBloco == 0)
-            return "Próximo bloco no passeio do método ímpar: " + bloco + ". O " + N(v) + " vai na " + casa +
-                   ", a 1ª da ordem do " + Letra(m.regra) + ".";
+            return PasseioDosBlocos(etapas, p) + ": " + bloco + ". O " + N(v) + " vai na " + casa + ", a 1ª da ordem do " +
+                   Letra(m.regra) + ".";
         return "O " + N(v) + " vai na " + casa + " do " + bloco + ", a " + N(m.celulaDoBloco + 1) + "ª da ordem do " +
                Letra(m.regra) + ".";
     }

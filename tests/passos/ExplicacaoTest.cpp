@@ -48,8 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Regras, FraseDoPasso, testing::Values(
                         "O 1 vai na casa de cima à direita, a 1ª da ordem do L."},
     FraseEsperada{6, 2, "O 2 vai na casa de baixo à esquerda do bloco L (linha 1, coluna 2 de blocos), "
                         "a 2ª da ordem do L."},
-    FraseEsperada{6, 5, "Próximo bloco no passeio do método ímpar: bloco U (linha 3, coluna 3 de blocos). "
-                        "O 5 vai na casa de cima à esquerda, a 1ª da ordem do U."}));
+    FraseEsperada{6, 5, "Acima do bloco anterior não há blocos; o passeio entra na última linha de blocos, uma "
+                        "coluna à direita: bloco U (linha 3, coluna 3 de blocos). O 5 vai na casa de cima à esquerda, "
+                        "a 1ª da ordem do U."},
+    FraseEsperada{6, 9, "À direita do bloco anterior não há blocos; o passeio entra na primeira coluna de blocos, "
+                        "uma linha acima: bloco L (linha 2, coluna 1 de blocos). O 9 vai na casa de cima à direita, "
+                        "a 1ª da ordem do L."},
+    FraseEsperada{6, 13, "O bloco acima e à direita já está preenchido; o próximo é o de baixo: bloco U "
+                         "(linha 3, coluna 1 de blocos). O 13 vai na casa de cima à esquerda, a 1ª da ordem do U."},
+    FraseEsperada{10, 9, "O próximo bloco é o de acima e à direita: bloco U (linha 4, coluna 5 de blocos). O 9 vai "
+                         "na casa de cima à esquerda, a 1ª da ordem do U."}));
 
 // Every step of every order is told, and the telling names the number it placed.
 TEST(Frase, EveryStepOfEveryOrderNamesTheNumberItPlaced)
