@@ -159,9 +159,20 @@ class ScreensTest : public QObject {
         for (std::size_t i = 0; i < std::size_t(n); ++i)
             for (std::size_t j = 0; j < std::size_t(n); ++j) {
                 const QRect caixa = b.Inside(i, j);
-                // The core of the number's strokes, away from where a mark meets the box's outline.
-                const QRect numero = Bounds(imagem, caixa.adjusted(2, 2, -2, -2), [&](QRgb p, int, int) {
-                    return saturacao(p) < 40 && qGray(p) < 80;
+                if (w_->form.Andamento().Modelo()->Quadro()(int(i) + 1, int(j) + 1) == 0)
+                    continue;
+                // The core of the number's strokes: dark grey, and not where a mark's edge blends
+                // into the black of the box's outline.
+                auto marca = [&](int x, int y) {
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx)
+                            if (imagem.rect().contains(x + dx, y + dy) && saturacao(imagem.pixel(x + dx, y + dy)) >= 90)
+                                return true;
+                    return false;
+                };
+                const int borda = qCeil(2 * razao) + 1;
+                const QRect numero = Bounds(imagem, caixa.adjusted(borda, borda, -borda, -borda), [&](QRgb p, int x, int y) {
+                    return saturacao(p) < 40 && qGray(p) < 80 && !marca(x, y);
                 });
                 if (numero.isNull()) {
                     falhas << QString("cell (%1, %2) shows no number").arg(i + 1).arg(j + 1);
@@ -233,8 +244,18 @@ private slots:
         if (w_->surface.CheckBoxValue(Controle::chkExplicar) == 0)
             w_->Tick(Controle::chkExplicar);
         QVERIFY(Build(order));
-        const QStringList falhas = ExplainedFaults(order);
-        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join("; ")));
+        // The finished board, and the first step whose mark brackets a second cell, or that
+        // starts a LUX block.
+        const auto& passos = w_->form.Andamento().Modelo()->Gravada().passos;
+        const auto outra = std::find_if(passos.begin(), passos.end(), [](const Passo& p) {
+            return p.motivo.regra == Regra::OcupadaDesce || p.motivo.regra == Regra::Troca ||
+                   (p.motivo.regra >= Regra::BlocoL && p.valor > 4);
+        });
+        for (const int passo : {int(passos.size()), int(outra - passos.begin()) + 1}) {
+            w_->form.sldPasso_Change(passo);
+            const QStringList falhas = ExplainedFaults(order);
+            QVERIFY2(falhas.isEmpty(), qPrintable(QString("step %1: %2").arg(passo).arg(falhas.join("; "))));
+        }
     }
 
     // Sizes not of 4 : 3, larger and smaller than the screen's, wider and taller than the layout.
