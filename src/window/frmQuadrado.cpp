@@ -192,7 +192,12 @@ void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
 void frmQuadrado::chkExplicar_Click() {}
-void frmQuadrado::cmdExportar_Click() {}
+void frmQuadrado::cmdExportar_Click()
+{
+    // The board as shown: at its step, with the explanation when the window shows it.
+    if (const Etapas* modelo = reproducao_.Modelo())
+        superficie_.ExportBoard(*modelo, desenho_.Explicando());
+}
 void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
 void frmQuadrado::txtOrdem_LostFocus() { entrada_.txtOrdem_LostFocus(); }
