@@ -4,14 +4,14 @@
 set -euo pipefail
 pacotes=(
   cmake g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-svg-dev libgif-dev
   fontconfig fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
 if [ "${QM_DEPS:-all}" != program ]; then
   pacotes+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox imagemagick
-    desktop-file-utils appstream valgrind time
+    desktop-file-utils appstream valgrind time poppler-utils
   )
 fi
 faltam=()

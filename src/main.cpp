@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "CommandLine.h"
 #include "FirstFrame.h"
 #include "FormWindow.h"
 #include "QtFormSurface.h"
@@ -23,6 +24,8 @@ bool HasDisplay()
 
 int main(int argc, char** argv)
 {
+    if (CommandLine::Asked(argc, argv))
+        return CommandLine::Run(argc, argv);
     if (!HasDisplay()) {
         std::cerr << "quadrado-magico: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY estão vazias).\n"
                      "Abra o programa numa sessão gráfica, ou numa tela virtual com:\n"

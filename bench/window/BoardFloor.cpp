@@ -78,6 +78,7 @@ public:
     void Beep() override {}
     void SetTimerInterval(int) override {}
     void EndProgram() override {}
+    void ExportBoard(const Etapas&, bool) override {}
 };
 
 // The cells' type size by order, as the program chooses it.

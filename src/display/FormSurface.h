@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+class Etapas;
+
 // A colour as the window runtime encodes it: r + 256*g + 65536*b. White is 16777215.
 using Cor = std::uint32_t;
 constexpr Cor Rgb(int r, int g, int b)
@@ -97,4 +99,7 @@ public:
     virtual void SetTimerInterval(int milissegundos) = 0;
     // Ends the program: the window goes at once, and every wait gives up.
     virtual void EndProgram() = 0;
+    // Asks where and how to save the board as it stands at the model's step, with or without
+    // its explanation, and saves it; long work goes on after this returns.
+    virtual void ExportBoard(const Etapas& etapas, bool explicar) = 0;
 };

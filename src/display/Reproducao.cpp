@@ -13,7 +13,8 @@ constexpr int Escala[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 6
 
 // What has nothing to do before the first construction; the board takes no focus until then.
 constexpr Controle Transporte[] = {Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio,
-                                   Controle::cmdFim, Controle::sldPasso, Controle::picQuadro};
+                                   Controle::cmdFim, Controle::sldPasso, Controle::picQuadro,
+                                   Controle::cmdExportar};
 
 }  // namespace
 

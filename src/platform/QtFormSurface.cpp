@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "ExportDialog.h"
 #include "FontFaces.h"
 #include "FormWindow.h"
 #include "KeyStrokes.h"
@@ -359,6 +360,16 @@ void QtFormSurface::SetTimerInterval(int milissegundos)
 void QtFormSurface::EndProgram()
 {
     janela_.End();
+}
+
+void QtFormSurface::ExportBoard(const Etapas& etapas, bool explicar)
+{
+    if (janela_.Ending())
+        return;
+    ExportDialog::Open(janela_, etapas, explicar);
+    // As after a message box, the window gets the keyboard back for the focus set next.
+    if (!janela_.Ending())
+        janela_.activateWindow();
 }
 
 std::string QtFormSurface::GetSetting(const std::string& chave, const std::string& padrao)

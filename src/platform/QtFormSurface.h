@@ -69,6 +69,7 @@ public:
     void Beep() override;
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
+    void ExportBoard(const Etapas& etapas, bool explicar) override;
 
 private:
     QSizeF Client() const;

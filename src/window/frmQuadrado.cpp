@@ -203,7 +203,12 @@ void frmQuadrado::chkExplicar_Click()
     superficie_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
     reproducao_.MudaExplicacao(explicar);
 }
-void frmQuadrado::cmdExportar_Click() {}
+void frmQuadrado::cmdExportar_Click()
+{
+    // The board as shown: at its step, with the explanation when the window shows it.
+    if (const Etapas* modelo = reproducao_.Modelo())
+        superficie_.ExportBoard(*modelo, desenho_.Explicando());
+}
 void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
 void frmQuadrado::txtOrdem_LostFocus() { entrada_.txtOrdem_LostFocus(); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Etapas.h"
 #include "TextoComSinal.h"
 
 namespace {
@@ -140,6 +141,10 @@ void FakeFormSurface::SetTimerInterval(int ms)
     Registra("SetTimerInterval", {N(ms)});
 }
 void FakeFormSurface::EndProgram() { encerrado = true; Registra("EndProgram", {}); }
+void FakeFormSurface::ExportBoard(const Etapas& etapas, bool explicar)
+{
+    Registra("ExportBoard", {std::to_string(etapas.Passo()), explicar ? "1" : "0"});
+}
 std::string FakeFormSurface::GetSetting(const std::string& chave, const std::string& padrao)
 {
     const auto achada = ajustes.find(chave);

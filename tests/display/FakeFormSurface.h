@@ -72,6 +72,7 @@ public:
     void Beep() override;
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
+    void ExportBoard(const Etapas& etapas, bool explicar) override;
 
 private:
     float larguraJanela_ = 0, alturaJanela_ = 0;

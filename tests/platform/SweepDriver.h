@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -100,6 +101,12 @@ private:
             quietos_ = 0;
             Registra("OK on the message box: " + caixa->text().section('\n', 0, 0));
             caixa->done(QMessageBox::Ok);
+        } else if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                   dialogo && dialogo->isVisible()) {
+            // "Exportar…" asks where to save: the session saves nothing.
+            quietos_ = 0;
+            Registra("Cancel on the dialog " + dialogo->windowTitle());
+            dialogo->reject();
         } else if (!fila_.empty() || (acoesRestantes_ > 0 && EscolheAcao())) {
             const Turn turno = std::move(fila_.front());
             fila_.pop_front();

@@ -94,6 +94,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "SetControlEnabled(cmdFim,0)",
         "SetControlEnabled(sldPasso,0)",
         "SetControlEnabled(picQuadro,0)",
+        "SetControlEnabled(cmdExportar,0)",
         "SetCheckBoxValue(chkPausado,0)",
         "SetCheckBoxValue(chkExplicar,0)",
         "SetPersistentDrawing(1)",

@@ -1,0 +1,21 @@
+#include "QuadroAvulso.h"
+
+namespace {
+
+constexpr Cor Preto = Rgb(0, 0, 0);
+
+}  // namespace
+
+QuadroAvulso::QuadroAvulso(FormSurface& superficie, std::int16_t ordem, bool explicar)
+    : superficie_(superficie), desenho_(estado_, superficie), ordem_(ordem)
+{
+    desenho_.DefineExplicacao(explicar);
+    desenho_.DefineMetricas(ordem);
+}
+
+void QuadroAvulso::Desenha(const Etapas& etapas)
+{
+    // The window's numbers are black once its credits are printed, and so are a file's.
+    superficie_.SetForeColor(Preto);
+    desenho_.DesenhaNoPasso(etapas);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "DesenhoTabuleiro.h"
+#include "EstadoFormulario.h"
+#include "Etapas.h"
+#include "FormSurface.h"
+
+// One board drawn alone on a surface of its own, as the window draws it: for a file, with
+// nothing of the window round it.
+class QuadroAvulso {
+public:
+    QuadroAvulso(FormSurface& superficie, std::int16_t ordem, bool explicar);
+
+    // What the board takes in the window's layout, frame and explanation included.
+    DesenhoTabuleiro::Retangulo Extensao() const { return desenho_.Extensao(ordem_); }
+    // The board at the model's step.
+    void Desenha(const Etapas& etapas);
+    // The finished square with only the cells for which mostra(i, j) holds filled in.
+    template <class Mostra>
+    void DesenhaLacunado(const Etapas& etapas, Mostra mostra);
+    // One cell changed on a board already drawn.
+    void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(i, j, valor); }
+
+private:
+    FormSurface& superficie_;
+    EstadoFormulario estado_;
+    DesenhoTabuleiro desenho_;
+    std::int16_t ordem_;
+};
+
+template <class Mostra>
+void QuadroAvulso::DesenhaLacunado(const Etapas& etapas, Mostra mostra)
+{
+    Etapas vazio = etapas, pronto = etapas;
+    vazio.Inicio();
+    pronto.Fim();
+    Desenha(vazio);
+    for (int i = 1; i <= ordem_; ++i)
+        for (int j = 1; j <= ordem_; ++j)
+            if (mostra(i, j))
+                desenho_.DesenhaCelula(i, j, pronto.Quadro()(i, j));
+}

@@ -1,0 +1,155 @@
+#include "BoardFiles.h"
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "ConstroiQuadrado.h"
+#include "FontFaces.h"
+#include "PainterSurface.h"
+#include "QuadroAvulso.h"
+
+namespace {
+
+// White round the frame, in pixels of an image, so that no zoom cuts the frame's outer line.
+constexpr int kMargin = 4;
+
+QRectF Logical(const DesenhoTabuleiro::Retangulo& r)
+{
+    return QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
+}
+
+DesenhoTabuleiro::Retangulo ExtentOf(std::int16_t ordem, bool explicar)
+{
+    OffscreenSurface medida;
+    return QuadroAvulso(medida, ordem, explicar).Extensao();
+}
+
+QString Title(const Etapas& etapas)
+{
+    const auto& c = etapas.Gravada();
+    QString titulo = QString::fromUtf8("Quadrado mágico de ordem %1").arg(c.ordem);
+    if (!etapas.NoFim())
+        titulo += QString::fromUtf8(" — passo %1 de %2").arg(etapas.Passo()).arg(etapas.Total());
+    return titulo;
+}
+
+}  // namespace
+
+namespace BoardFiles {
+
+std::unique_ptr<ImageSurface> BoardSurface(std::int16_t ordem, bool explicar, int lado)
+{
+    const QRectF ext = Logical(ExtentOf(ordem, explicar));
+    const double porUnidade = double(lado - 2 * kMargin) / std::max(ext.width(), ext.height());
+    // The whole layout at that scale, fitting its client area exactly, of which the board is cut.
+    const QSizeF cliente(1280 * porUnidade, 1024 * porUnidade);
+    const QSize tamanho(ext.width() >= ext.height() ? lado : qRound(ext.width() * porUnidade) + 2 * kMargin,
+                        ext.height() >= ext.width() ? lado : qRound(ext.height() * porUnidade) + 2 * kMargin);
+    const QPoint canto(qRound(ext.left() * porUnidade) - kMargin, qRound(ext.top() * porUnidade) - kMargin);
+    return std::make_unique<ImageSurface>(cliente, QRect(canto, tamanho));
+}
+
+QImage Png(const Etapas& etapas, bool explicar, int lado)
+{
+    const std::int16_t ordem = etapas.Gravada().ordem;
+    auto superficie = BoardSurface(ordem, explicar, lado);
+    QuadroAvulso(*superficie, ordem, explicar).Desenha(etapas);
+    return superficie->Image();
+}
+
+bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado)
+{
+    const std::int16_t ordem = etapas.Gravada().ordem;
+    const QRectF ext = Logical(ExtentOf(ordem, explicar));
+    QSvgGenerator svg;
+    svg.setOutputDevice(&saida);
+    svg.setTitle(Title(etapas));
+    svg.setResolution(96);
+    svg.setSize(QSize(lado, lado));
+    svg.setViewBox(QRect(0, 0, lado, lado));
+    QPainter pintor;
+    if (!pintor.begin(&svg))
+        return false;
+    const double margem = ext.width() / 100;
+    PainterSurface superficie(pintor, ext.adjusted(-margem, -margem, margem, margem), QRectF(0, 0, lado, lado));
+    QuadroAvulso(superficie, ordem, explicar).Desenha(etapas);
+    return pintor.end();
+}
+
+bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas)
+{
+    const std::int16_t ordem = etapas.Gravada().ordem;
+    QPdfWriter pdf(&saida);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    pdf.setResolution(300);
+    pdf.setTitle(Title(etapas));
+    pdf.setCreator(QStringLiteral("quadrado-magico"));
+    QPainter pintor;
+    if (!pintor.begin(&pdf))
+        return false;
+    const QRectF pagina(0, 0, pdf.width(), pdf.height());
+    const double linha = pagina.height() / 24;
+    QFont fonte = ProgramFont("ARIAL", 18);
+    pintor.setFont(fonte);
+    const QString titulo = lacunas ? QString::fromUtf8("Quadrado mágico de ordem %1").arg(ordem) : Title(etapas);
+    pintor.drawText(QRectF(0, 0, pagina.width(), 1.5 * linha), Qt::AlignCenter, titulo);
+    QRectF alvo(0, 2 * linha, pagina.width(), pagina.height() - 3 * linha);
+    if (lacunas) {
+        fonte = ProgramFont("ARIAL", 12);
+        pintor.setFont(fonte);
+        const QString pedido = QString::fromUtf8("Complete o quadrado: cada linha, cada coluna e cada diagonal "
+                                                 "somam %1.").arg(CalculaSoma(ordem));
+        pintor.drawText(QRectF(0, 1.5 * linha, pagina.width(), linha), Qt::AlignCenter, pedido);
+        pintor.drawText(QRectF(0, pagina.height() - 1.5 * linha, pagina.width(), linha), Qt::AlignLeft,
+                        QString::fromUtf8("Nome: ______________________________   Data: ____/____/________"));
+        alvo.adjust(0, linha, 0, -linha);
+    }
+    const QRectF ext = Logical(ExtentOf(ordem, explicar && !lacunas));
+    PainterSurface superficie(pintor, ext, alvo);
+    QuadroAvulso quadro(superficie, ordem, explicar && !lacunas);
+    if (lacunas) {
+        // The same cells for the same order and share: a class handed one sheet can check
+        // against a sheet printed again.
+        std::vector<int> celulas(std::size_t(ordem) * std::size_t(ordem));
+        for (std::size_t c = 0; c < celulas.size(); ++c)
+            celulas[c] = int(c);
+        std::shuffle(celulas.begin(), celulas.end(), std::mt19937(std::uint32_t(ordem)));
+        const auto vazias = std::size_t(std::lround(std::clamp(*lacunas, 0.0, 1.0) * double(celulas.size())));
+        std::vector<bool> mostra(celulas.size(), true);
+        for (std::size_t c = 0; c < vazias; ++c)
+            mostra[std::size_t(celulas[c])] = false;
+        quadro.DesenhaLacunado(etapas,
+                               [&](int i, int j) { return bool(mostra[std::size_t((i - 1) * ordem + j - 1)]); });
+    } else {
+        quadro.Desenha(etapas);
+    }
+    return pintor.end();
+}
+
+QByteArray Text(const Etapas& etapas)
+{
+    const int n = etapas.Gravada().ordem;
+    const int largura = int(QString::number(n * n).size());
+    QByteArray texto;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const std::int16_t valor = etapas.Quadro()(i, j);
+            if (j > 1)
+                texto += ' ';
+            texto += (valor ? QByteArray::number(valor) : QByteArray(".")).rightJustified(largura, ' ');
+        }
+        texto += '\n';
+    }
+    return texto;
+}
+
+}  // namespace BoardFiles

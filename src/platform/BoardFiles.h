@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "Etapas.h"
+#include "ImageSurface.h"
+
+class QIODevice;
+
+// The board of a construction at the model's step, made into each kind of file the program
+// writes. Each writes into a device and reports whether the device took it all.
+namespace BoardFiles {
+
+// Sides of an image, in pixels, that the program makes.
+constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
+
+// A surface whose image is the board of this order alone, its longer side lado pixels, drawn
+// at the same scale as a window whose layout units are that many pixels.
+std::unique_ptr<ImageSurface> BoardSurface(std::int16_t ordem, bool explicar, int lado);
+QImage Png(const Etapas& etapas, bool explicar, int lado);
+// Every number of the board as text, on lado x lado pixels of the viewer's.
+bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado);
+// One page for printing: a title and the board; as a worksheet, the finished square with the
+// share of its cells given left blank, the same ones each time, and room for a name.
+bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas);
+// The square as rows of numbers, an empty cell as a dot.
+QByteArray Text(const Etapas& etapas);
+
+}  // namespace BoardFiles

@@ -1,0 +1,75 @@
+#include "ConstructionGif.h"
+
+#include <algorithm>
+
+#include "BoardFiles.h"
+
+namespace {
+
+// The finished board stays a while before the animation starts again.
+constexpr int kFinalHold = 300;
+
+}  // namespace
+
+ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo)
+    : etapas_(etapas),
+      explicar_(explicar),
+      centesimos_(std::max(2, 100 / std::clamp(quadrosPorSegundo, kMinSpeed, kMaxSpeed))),
+      superficie_(BoardFiles::BoardSurface(etapas.Gravada().ordem, explicar, lado)),
+      quadro_(*superficie_, etapas.Gravada().ordem, explicar)
+{
+    const Construcao& c = etapas_.Gravada();
+    if (porFase) {
+        for (std::size_t f = 1; f < c.iniciosDasFases.size(); ++f)
+            paradas_.push_back(c.iniciosDasFases[f]);
+    } else {
+        for (int k = 1; k < c.Total(); ++k)
+            paradas_.push_back(k);
+    }
+    paradas_.push_back(c.Total());
+}
+
+bool ConstructionGif::Begin(QIODevice& saida)
+{
+    etapas_.Inicio();
+    quadro_.Desenha(etapas_);
+    superficie_->TakeChanged();
+    return escritor_.Begin(saida, superficie_->Image().size());
+}
+
+void ConstructionGif::DrawUpTo(int k)
+{
+    // With the explanation, marks elsewhere on the board follow the step: it is drawn whole.
+    if (explicar_) {
+        etapas_.VaiPara(k);
+        quadro_.Desenha(etapas_);
+        return;
+    }
+    const auto& passos = etapas_.Gravada().passos;
+    for (int s = etapas_.Passo(); s < k; ++s) {
+        const Passo& p = passos[std::size_t(s)];
+        quadro_.Celula(p.linha, p.coluna, p.valor);
+    }
+    etapas_.VaiPara(k);
+}
+
+bool ConstructionGif::Next(int quadros)
+{
+    for (; quadros > 0 && !Finished(); --quadros) {
+        DrawUpTo(paradas_[std::size_t(feitos_)]);
+        const QImage& imagem = superficie_->Image();
+        // The first frame is the whole picture, the margin round the board included.
+        const QRect area = feitos_ == 0 ? imagem.rect() : superficie_->TakeChanged();
+        superficie_->TakeChanged();
+        const bool ultimo = feitos_ + 1 == Total();
+        if (!escritor_.Frame(imagem, area, ultimo ? kFinalHold : centesimos_))
+            return false;
+        ++feitos_;
+    }
+    return true;
+}
+
+bool ConstructionGif::Finish()
+{
+    return escritor_.Finish();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "Etapas.h"
+#include "GifWriter.h"
+#include "ImageSurface.h"
+#include "QuadroAvulso.h"
+
+class QIODevice;
+
+// A construction as an animated GIF, one frame for each step or for the end of each phase, the
+// last one the finished board. Made a few frames at a time, so that whoever drives it can show
+// progress and stop between two calls.
+class ConstructionGif {
+public:
+    // Frames per second of the animation, as the window's play speed.
+    static constexpr int kMinSpeed = 1, kMaxSpeed = 50;
+
+    ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo);
+
+    bool Begin(QIODevice& saida);
+    // Draws and writes up to this many more frames; false, with Error(), when writing failed.
+    bool Next(int quadros);
+    bool Finished() const { return feitos_ == Total(); }
+    // Closes the file once every frame is written.
+    bool Finish();
+    int Written() const { return feitos_; }
+    int Total() const { return int(paradas_.size()); }
+    const QString& Error() const { return escritor_.Error(); }
+
+private:
+    // Brings the board drawn to step k, redrawing only the cells that changed.
+    void DrawUpTo(int k);
+
+    Etapas etapas_;
+    bool explicar_;
+    int centesimos_;
+    std::unique_ptr<ImageSurface> superficie_;
+    QuadroAvulso quadro_;
+    GifWriter escritor_;
+    // The step each frame shows.
+    std::vector<int> paradas_;
+    int feitos_ = 0;
+};
