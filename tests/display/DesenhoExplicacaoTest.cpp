@@ -138,8 +138,9 @@ TEST_P(SomasNoPasso, AreTheSumsOfTheNumbersOnTheBoardAndOnlyTheMagicOnesAreBoxed
     const auto magicas = std::count_if(esperadas.begin(), esperadas.end(), [&](auto& e) { return e.second == alvo; });
     const auto caixas = std::count_if(f.caixas.begin(), f.caixas.end(), [](auto& c) { return c.cor == Nome(CorMagica); });
     EXPECT_EQ(caixas, magicas);
-    if (passo == q.reproducao.Modelo()->Total())
+    if (passo == q.reproducao.Modelo()->Total()) {
         EXPECT_EQ(magicas, 2 * n + 2);
+    }
 }
 
 std::vector<PassoAVer> PassosDasOrdens()

@@ -79,25 +79,33 @@ private slots:
     {
         QTest::addColumn<int>("ordem");
         QTest::addColumn<int>("passo");
-        QTest::newRow("order 3, empty") << 3 << 0;
-        QTest::newRow("order 3, finished") << 3 << 9;
-        QTest::newRow("order 5, halfway") << 5 << 12;
-        QTest::newRow("order 8, during the exchanges") << 8 << 70;
-        QTest::newRow("order 14, finished") << 14 << 196;
-        QTest::newRow("order 30, halfway") << 30 << 450;
-        QTest::newRow("order 30, finished") << 30 << 900;
+        QTest::addColumn<bool>("explicar");
+        QTest::newRow("order 3, empty") << 3 << 0 << false;
+        QTest::newRow("order 3, finished") << 3 << 9 << false;
+        QTest::newRow("order 5, halfway") << 5 << 12 << false;
+        QTest::newRow("order 8, during the exchanges") << 8 << 70 << false;
+        QTest::newRow("order 14, finished") << 14 << 196 << false;
+        QTest::newRow("order 30, halfway") << 30 << 450 << false;
+        QTest::newRow("order 30, finished") << 30 << 900 << false;
+        QTest::newRow("order 5 explained, over the top") << 5 << 2 << true;
+        QTest::newRow("order 8 explained, an exchange") << 8 << 66 << true;
+        QTest::newRow("order 10 explained, its letters") << 10 << 20 << true;
+        QTest::newRow("order 30 explained, finished") << 30 << 900 << true;
     }
     void pngEqualsTheWindowsBoardPixelForPixel()
     {
         QFETCH(int, ordem);
         QFETCH(int, passo);
+        QFETCH(bool, explicar);
+        if (explicar)
+            w_->Tick(Controle::chkExplicar);
         QVERIFY(ShowAtStep(ordem, passo));
-        const EstadoFormulario& e = w_->form.Estado();
-        const int lado = ordem * e.Lado;
-        // The frame and its line, at one pixel to the unit; the file has 4 pixels of white round it.
-        const QRect quadro(e.Esquerda - 3, e.Topo - 3, lado + 7, lado + 7);
-        const QImage png = BoardFiles::Png(Model(), false, lado + 6 + 8);
-        QCOMPARE(png.size(), QSize(lado + 14, lado + 14));
+        // What the board takes, frame and explanation included, at one pixel to the unit: its
+        // control lies three units round it. The file has 4 pixels of white round it.
+        const QRect quadro = w_->Control(Controle::picQuadro)->geometry().adjusted(3, 3, -2, -2);
+        const int lado = std::max(quadro.width(), quadro.height()) - 1;
+        const QImage png = BoardFiles::Png(Model(), explicar, lado + 8);
+        QCOMPARE(png.size(), QSize(quadro.width() + 7, quadro.height() + 7));
         QCOMPARE(png.copy(quadro.translated(-quadro.topLeft() + QPoint(4, 4))),
                  w_->window.Image().copy(quadro).convertToFormat(png.format()));
     }
