@@ -1,6 +1,6 @@
 // The yardstick for the program's start-up: a plain Qt Widgets window with as many controls
-// of the same kinds (an edit box, three labels, a check box, seven buttons, a spin box, a
-// slider and a plain widget), no drawing of its own.
+// of the same kinds (an edit box, three labels and a word-wrapped one, two check boxes, eight
+// buttons, a spin box, a slider and a plain widget), no drawing of its own.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +38,11 @@ int main(int argc, char** argv)
     velocidade->setGeometry(850, 220, 120, 26);
     (new QLabel("passo 0 de 0", &janela))->setGeometry(850, 250, 120, 20);
     (new QSlider(Qt::Horizontal, &janela))->setGeometry(850, 272, 120, 22);
+    (new QCheckBox("Explicar", &janela))->setGeometry(850, 300, 120, 20);
+    auto* explicacao = new QLabel(&janela);
+    explicacao->setWordWrap(true);
+    explicacao->setGeometry(850, 324, 120, 236);
+    (new QPushButton(QString::fromUtf8("Exportar…"), &janela))->setGeometry(850, 670, 120, 22);
     (new QWidget(&janela))->setGeometry(400, 300, 200, 200);
     FirstFrame::WatchIfAsked(janela);
     janela.show();

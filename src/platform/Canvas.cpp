@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -95,25 +96,73 @@ void Canvas::Materialize() const
     novo.setDevicePixelRatio(pedido_.razao);
     novo.setDotsPerMeterX(qRound(pedido_.dpi.x() / 0.0254));
     novo.setDotsPerMeterY(qRound(pedido_.dpi.y() / 0.0254));
-    novo.fill(fundo_);
-    if (!image_.isNull()) {
+    if (image_.isNull()) {
+        image_ = novo;
+        LeaveRowsUnwritten();
+    } else {
+        PrepareAll();
+        novo.fill(fundo_);
         QPainter pintor(&novo);
         pintor.drawImage(QPoint(0, 0), image_);
+        pintor.end();
+        image_ = novo;
+        linhaEscrita_.assign(std::size_t(image_.height()), true);
+        linhasPorEscrever_ = 0;
     }
-    image_ = novo;
     // Measures and shapes of text follow the image's resolution.
     fonteMedida_.reset();
     medidas_.reset();
     formas_.clear();
 }
 
+void Canvas::LeaveRowsUnwritten() const
+{
+    linhaEscrita_.assign(std::size_t(image_.height()), false);
+    linhasPorEscrever_ = image_.height();
+}
+
+void Canvas::PrepareRows(int primeira, int ultima) const
+{
+    primeira = qMax(primeira, 0);
+    ultima = qMin(ultima, image_.height() - 1);
+    if (linhasPorEscrever_ == 0 || primeira > ultima)
+        return;
+    uchar* bits = nullptr;
+    for (int y = primeira; y <= ultima; ++y) {
+        if (linhaEscrita_[std::size_t(y)])
+            continue;
+        // Writing detaches the image from a copy handed out, which keeps what it showed.
+        if (!bits)
+            bits = image_.bits();
+        auto* linha = reinterpret_cast<quint32*>(bits + qsizetype(y) * image_.bytesPerLine());
+        std::fill_n(linha, image_.width(), palavraFundo_);
+        linhaEscrita_[std::size_t(y)] = true;
+        --linhasPorEscrever_;
+    }
+}
+
+void Canvas::PrepareFor(const QRect& area, int margem) const
+{
+    const qreal razao = image_.devicePixelRatio();
+    PrepareRows(qFloor((area.top() - margem) * razao) - 1, qCeil((area.bottom() + 1 + margem) * razao) + 1);
+}
+
+void Canvas::PrepareAll() const
+{
+    PrepareRows(0, image_.height() - 1);
+}
+
 void Canvas::Fill(const QColor& cor)
 {
     EndPainting();
     fundo_ = cor;
-    // An image still to be made is made in this colour.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(cor);
+    palavraFundo_ = *reinterpret_cast<const quint32*>(pixel.constBits());
+    // An image still to be made is made in this colour; one already made takes it row by row,
+    // as it is drawn across or read.
     if (AsAskedFor())
-        image_.fill(cor);
+        LeaveRowsUnwritten();
     else
         image_ = QImage();
 }
@@ -158,6 +207,9 @@ bool Canvas::FillsWholePixels(const QRect& traco, const QColor& cor, int largura
 
 QRect Canvas::Line(QPoint a, QPoint b, const QColor& cor, int largura)
 {
+    const QRect alcance = Grown(QRect(a, b).normalized(), largura);
+    Materialize();
+    PrepareFor(alcance, 0);
     QPainter& pintor = Painter();
     const int w = qMax(1, largura);
     // The square ends reach as far past the end points as the pen reaches to either side.
@@ -168,12 +220,14 @@ QRect Canvas::Line(QPoint a, QPoint b, const QColor& cor, int largura)
         pintor.setPen(PixelPen(cor, w));
         pintor.drawLine(a, b);
     }
-    return Grown(QRect(a, b).normalized(), largura);
+    return alcance;
 }
 
 QRect Canvas::Box(const QRect& cantos, const QColor& contorno, const std::optional<QColor>& preenchimento,
                   int largura)
 {
+    Materialize();
+    PrepareFor(Grown(cantos, largura), 0);
     QPainter& pintor = Painter();
     const int w = qMax(1, largura);
     // A box without an inside takes mitred spikes at its corners; a see-through inside would
@@ -244,9 +298,15 @@ const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
 
 QRect Canvas::Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte, const QColor& cor)
 {
+    // Made first: making the image anew forgets the measures.
+    Materialize();
     const Measures& medidas = Metrics(fonte);
     const QPointF linhaDeBase(topoEsquerdo.x(), topoEsquerdo.y() + qRound(medidas.ascent));
     const Shaped& forma = Shape(utf8, fonte);
+    // A whole line more on either side than the area reported below: ink a glyph puts past
+    // the rows written would be lost under the back colour written there later.
+    const int altura = qCeil(medidas.height);
+    PrepareFor(QRect(topoEsquerdo, QSize(1, altura)), altura);
     QPainter& pintor = Painter();
     if (pintor.pen().style() != Qt::SolidLine || pintor.pen().color() != cor)
         pintor.setPen(cor);
@@ -287,6 +347,36 @@ const QImage& Canvas::Image() const
 {
     Materialize();
     EndPainting();
+    PrepareAll();
     ++entregas_;
     return image_;
+}
+
+void Canvas::PaintOn(QPainter& pintor, const QRect& area)
+{
+    Materialize();
+    EndPainting();
+    ++entregas_;
+    const qreal razao = image_.devicePixelRatio();
+    if (razao != 1 || pintor.device()->devicePixelRatio() != 1) {
+        // Rows of the image do not fall on the window's pixels: the whole area is read.
+        PrepareAll();
+        pintor.drawImage(QRectF(area), image_,
+                         QRectF(area.x() * razao, area.y() * razao, area.width() * razao, area.height() * razao));
+        return;
+    }
+    // Pixel for pixel: each run of rows is copied, or filled if nothing was drawn across it.
+    const QRect dentro = area & image_.rect();
+    for (int y = dentro.top(); y <= dentro.bottom();) {
+        const bool escrita = linhaEscrita_[std::size_t(y)];
+        int fim = y;
+        while (fim < dentro.bottom() && linhaEscrita_[std::size_t(fim + 1)] == escrita)
+            ++fim;
+        const QRect faixa(dentro.left(), y, dentro.width(), fim - y + 1);
+        if (escrita)
+            pintor.drawImage(faixa, image_, faixa);
+        else
+            pintor.fillRect(faixa, QColor::fromRgb(palavraFundo_));
+        y = fim + 1;
+    }
 }

@@ -40,6 +40,9 @@ public:
     QSize ClientSize() const;
     // Finished drawing: a copy taken of it stays as it is while drawing goes on.
     const QImage& Image() const;
+    // Paints this area of the client area as drawing Image() there would, and counts as a
+    // handout; rows nothing was drawn across take the back colour without being read.
+    void PaintOn(QPainter& pintor, const QRect& area);
     // How many times the image has been handed out. Every repaint reads it, so an area asked
     // to be repainted since the count last changed is still to be repainted.
     quint64 Handouts() const { return entregas_; }
@@ -82,6 +85,12 @@ private:
 
     // Makes the image at the size last asked for, keeping what was drawn.
     void Materialize() const;
+    // Gives the rows of the image between these device rows that were never written the back
+    // colour; PrepareFor does it for the rows of this client area and margem more either side.
+    void PrepareRows(int primeira, int ultima) const;
+    void PrepareFor(const QRect& area, int margem) const;
+    void PrepareAll() const;
+    void LeaveRowsUnwritten() const;
     // Whether the image is made, at the size and pixel ratio last asked for.
     bool AsAskedFor() const;
     static QSize ClientSize(const QImage& imagem);
@@ -94,6 +103,14 @@ private:
     Pedido pedido_;
     mutable QImage image_;
     QColor fundo_ = Qt::white;
+    // The back colour as the image holds it.
+    quint32 palavraFundo_ = 0xffffffff;
+    // Which rows of the image, in device pixels, hold what was drawn or the back colour. The
+    // others stand for the back colour and were never written since it was set: the pages of a
+    // new image are only touched, and only take memory, once something is drawn across them
+    // or the image is read, and a start-up draws across few of them.
+    mutable std::vector<bool> linhaEscrita_;
+    mutable int linhasPorEscrever_ = 0;
     mutable QPainter pintor_;
     mutable quint64 entregas_ = 0;
     std::optional<QFont> fontePintor_;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -108,6 +109,40 @@ void SetBackground(QWidget* alvo, const QColor& cor)
     alvo->setAutoFillBackground(true);
 }
 
+// Holds a hidden line edit's new type back until it is shown. A line edit lays its text out
+// in every type it is given, and a size of a face not seen before is loaded for that: before the
+// window opens, the text box and the speed box are given their type at the designed size and
+// then at the size the layout scales it to, and only the last is ever shown.
+class TypeWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* caixa = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::FontChange && !caixa->isVisible()) {
+            pendente_ = true;
+            return true;
+        }
+        if (evento->type() == QEvent::Show && pendente_) {
+            pendente_ = false;
+            QEvent mudou(QEvent::FontChange);
+            QCoreApplication::sendEvent(caixa, &mudou);
+        }
+        return false;
+    }
+
+private:
+    bool pendente_ = false;
+};
+
+void SetTypeWhenShown(QLineEdit* caixa)
+{
+    if (caixa)
+        caixa->installEventFilter(new TypeWhenShown(caixa));
+}
+
 QWidget* Create(const DesignedControl& d, QWidget* janela)
 {
     const QString texto = QString::fromUtf8(d.texto);
@@ -118,6 +153,7 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
     case Controle::txtOrdem: {
         auto* caixa = new TextBox(janela);
         caixa->setText(texto);
+        SetTypeWhenShown(caixa);
         return caixa;
     }
     case Controle::lblOrdem:
@@ -132,6 +168,7 @@ QWidget* Create(const DesignedControl& d, QWidget* janela)
         auto* velocidade = new QSpinBox(janela);
         velocidade->setSuffix(QString::fromUtf8(" passos/s"));
         velocidade->setAlignment(Qt::AlignRight);
+        SetTypeWhenShown(velocidade->findChild<QLineEdit*>());
         QObject::connect(velocidade, &QSpinBox::valueChanged, velocidade, [velocidade](int valor) {
             velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
         });
@@ -165,9 +202,11 @@ FormWindow::FormWindow()
 {
     InstallFontSubstitutes();
     setWindowTitle("Form1");
-    setFont(ProgramFont("Times New Roman", 8.25));
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
+    // After the controls, each of which has its own type: the text box and the speed box would
+    // otherwise lay their text out in this one first, loading a size of a face nothing shows.
+    setFont(ProgramFont("Times New Roman", 8.25));
     BindEvents();
 
     const QPointF tpp = TwipsPerPixel();
@@ -367,11 +406,8 @@ void FormWindow::resizeEvent(QResizeEvent* evento)
 
 void FormWindow::paintEvent(QPaintEvent* evento)
 {
-    const QRect area = evento->rect();
-    const qreal razao = canvas_.Image().devicePixelRatio();
     QPainter pintor(this);
-    pintor.drawImage(QRectF(area), canvas_.Image(),
-                     QRectF(area.x() * razao, area.y() * razao, area.width() * razao, area.height() * razao));
+    canvas_.PaintOn(pintor, evento->rect());
 }
 
 void FormWindow::End()

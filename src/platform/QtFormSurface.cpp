@@ -56,6 +56,8 @@ QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
     janela_.OnResize([this] { Relayout(); });
 }
 
+QtFormSurface::~QtFormSurface() = default;
+
 double QtFormSurface::TextScale() const
 {
     if (!logica_)
@@ -372,14 +374,22 @@ void QtFormSurface::ExportBoard(const Etapas& etapas, bool explicar)
         janela_.activateWindow();
 }
 
+QSettings& QtFormSurface::Settings()
+{
+    if (!ajustes_)
+        ajustes_ = std::make_unique<QSettings>(kOrganizacao, kPrograma);
+    return *ajustes_;
+}
+
 std::string QtFormSurface::GetSetting(const std::string& chave, const std::string& padrao)
 {
-    const QSettings ajustes(kOrganizacao, kPrograma);
-    return ajustes.value(QString::fromStdString(chave), QString::fromStdString(padrao)).toString().toStdString();
+    return Settings().value(QString::fromStdString(chave), QString::fromStdString(padrao)).toString().toStdString();
 }
 
 void QtFormSurface::SaveSetting(const std::string& chave, const std::string& valor)
 {
-    QSettings ajustes(kOrganizacao, kPrograma);
+    QSettings& ajustes = Settings();
     ajustes.setValue(QString::fromStdString(chave), QString::fromStdString(valor));
+    // On disk at once, as the user changes it, not only when the program ends.
+    ajustes.sync();
 }

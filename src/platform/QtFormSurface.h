@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRectF>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,14 @@
 #include "FormSurface.h"
 
 class FormWindow;
+class QSettings;
 class QWidget;
 
 // The window runtime on Qt Widgets: FormSurface over one FormWindow and its kept drawing.
 class QtFormSurface : public FormSurface {
 public:
     explicit QtFormSurface(FormWindow& janela);
+    ~QtFormSurface() override;
 
     FormWindow& Window() { return janela_; }
 
@@ -83,6 +86,7 @@ private:
     void Place(Controle controle, const QRectF& lugar);
     // Has the window repaint an area just drawn.
     void Show(const QRect& area);
+    QSettings& Settings();
 
     FormWindow& janela_;
     CoordinateMap mapa_;
@@ -100,4 +104,6 @@ private:
     // What has been drawn since the window last read the image, as of that reading.
     QRect aRepintar_;
     quint64 leituras_ = 0;
+    // Opened on the first setting asked for, and kept: opening finds and reads the files again.
+    std::unique_ptr<QSettings> ajustes_;
 };
