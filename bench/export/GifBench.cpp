@@ -92,7 +92,7 @@ void BM_GifFirstFrame(benchmark::State& state)
     }
 }
 
-// Order 30 takes 900 steps, order 28 the most of all, 1350.
+// Order 30 takes 900 steps, order 28 the most of all, 1176.
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"order", "side"})->Args({30, 800})->Args({28, 800})->Args({30, 2000})->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include "Grade.h"
 #include "Passo.h"
 
-// A whole construction, recorded before anything is drawn: at most 1350 steps for order 28.
+// A whole construction, recorded before anything is drawn: at most 1176 steps, for order 28.
 struct Construcao {
     std::int16_t ordem = 0;
     std::vector<Passo> passos;
