@@ -10,6 +10,7 @@
 #include "ConstroiQuadrado.h"
 #include "DesenhoTabuleiro.h"
 #include "FontFaces.h"
+#include "OffscreenSurface.h"
 #include "TextoComSinal.h"
 
 namespace {
@@ -29,56 +30,11 @@ constexpr double kPixelsPorUnidadeDoDesenho = 1272.0 / 1280.0;
 
 // Hears only the type size the board's drawing chooses for the cells: the floor takes it from
 // the program's own table rather than from a copy that could drift from it.
-class TypeSizeListener final : public FormSurface {
+class TypeSizeListener final : public OffscreenSurface {
 public:
     float pontos = 0;
 
     void SetFontSize(float p) override { pontos = p; }
-
-    float ScreenWidthTwips() override { return 0; }
-    float ScreenHeightTwips() override { return 0; }
-    float TwipsPerPixelX() override { return 15; }
-    float TwipsPerPixelY() override { return 15; }
-    void SetWindowWidth(float) override {}
-    void SetWindowHeight(float) override {}
-    void SetWindowLeft(float) override {}
-    void SetWindowTop(float) override {}
-    float WindowWidth() override { return 0; }
-    float WindowHeight() override { return 0; }
-    void SetTwipScale() override {}
-    void SetLogicalScale(float, float, float, float) override {}
-    void SetBackColor(Cor) override {}
-    void SetPersistentDrawing(bool) override {}
-    void SetFontName(const std::string&) override {}
-    void SetForeColor(Cor) override {}
-    void SetFillColor(Cor) override {}
-    void SetFillStyle(int) override {}
-    void SetLineWidth(int) override {}
-    void SetTextX(float) override {}
-    void SetTextY(float) override {}
-    void DrawLine(float, float, float, float, std::optional<Cor>) override {}
-    void DrawBox(float, float, float, float, std::optional<Cor>) override {}
-    void PrintLine(const std::string&) override {}
-    void PrintLine(std::int16_t) override {}
-    void PlaceControl(Controle, float, float, float, float) override {}
-    void SetControlBackColor(Controle, Cor) override {}
-    void SetFocus(Controle) override {}
-    int CheckBoxValue(Controle) override { return 0; }
-    void SetCheckBoxValue(Controle, int) override {}
-    std::string TextOf(Controle) override { return {}; }
-    void SetSelection(Controle, int, int) override {}
-    void SetControlText(Controle, const std::string&) override {}
-    void SetControlEnabled(Controle, bool) override {}
-    void SetRange(Controle, int, int) override {}
-    void SetValue(Controle, int) override {}
-    std::string GetSetting(const std::string&, const std::string& padrao) override { return padrao; }
-    void SaveSetting(const std::string&, const std::string&) override {}
-    void MessageBox(const std::string&, int) override {}
-    void SendKeys(const std::string&) override {}
-    void Beep() override {}
-    void SetTimerInterval(int) override {}
-    void EndProgram() override {}
-    void ExportBoard(const Etapas&, bool) override {}
 };
 
 // The cells' type size by order, as the program chooses it.
