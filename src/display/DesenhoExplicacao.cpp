@@ -135,8 +135,7 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
         return;
     Contorno(g, p->linha, p->coluna, CorAtual);
     const Motivo& m = p->motivo;
-    const float braco = F(g.lado) / 4, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
-    const float fora = ForaDaMoldura;
+    const float braco = F(g.lado) / 4;
     switch (m.regra) {
     case Regra::OcupadaDesce:
     case Regra::Troca:
@@ -145,21 +144,52 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
         Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, CorOutra);
         break;
     }
-    case Regra::AtravessaTopo: {
-        // Out over the top from the cell before, in again from below into the bottom row.
-        const float x = F(g.esquerda + (p->coluna - 1) * g.lado);
-        Seta(x + fora, F(g.topo) - fora, x + avanco, F(g.topo) - avanco, ponta, CorOutra);
-        Seta(x - avanco, g.Base() + avanco, x - fora, g.Base() + fora, ponta, CorOutra);
+    case Regra::AtravessaTopo:
+        SaiPeloTopo(g, F(g.esquerda + (p->coluna - 1) * g.lado));
         break;
-    }
-    case Regra::AtravessaDireita: {
-        const float y = F(g.topo + p->linha * g.lado);
-        Seta(g.Direita() + fora, y - fora, g.Direita() + avanco, y - avanco, ponta, CorOutra);
-        Seta(F(g.esquerda) - avanco, y + avanco, F(g.esquerda) - fora, y + fora, ponta, CorOutra);
+    case Regra::AtravessaDireita:
+        SaiPelaDireita(g, F(g.topo + p->linha * g.lado));
         break;
-    }
+    case Regra::BlocoL:
+    case Regra::BlocoU:
+    case Regra::BlocoX:
+        if (m.celulaDoBloco == 0 && p->valor > 1)
+            PasseioDosBlocos(g, etapas);
+        break;
     default: break;
     }
+}
+
+void DesenhoExplicacao::PasseioDosBlocos(const GeometriaExplicada& g, const Etapas& etapas)
+{
+    // The block walk moves as the odd walk does, with blocks for cells: the same marks, at their scale.
+    const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
+    const Motivo& agora = etapas.Ultimo()->motivo;
+    const int m = g.n / 2, u0 = antes.blocoLinha, c0 = antes.blocoColuna;
+    if (agora.blocoColuna == c0) {
+        const int u = u0 == 1 ? m : u0 - 1, c = c0 == m ? 1 : c0 + 1;
+        const float x = F(g.esquerda + 2 * (c - 1) * g.lado), y = F(g.topo + 2 * (u - 1) * g.lado);
+        Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, CorOutra);
+    } else if (u0 == 1 && agora.blocoLinha == m) {
+        SaiPeloTopo(g, F(g.esquerda + 2 * (agora.blocoColuna - 1) * g.lado));
+    } else if (c0 == m && agora.blocoColuna == 1) {
+        SaiPelaDireita(g, F(g.topo + 2 * agora.blocoLinha * g.lado));
+    }
+}
+
+void DesenhoExplicacao::SaiPeloTopo(const GeometriaExplicada& g, float x)
+{
+    // Out over the top at x, in again from below at x into the bottom row.
+    const float fora = ForaDaMoldura, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
+    Seta(x + fora, F(g.topo) - fora, x + avanco, F(g.topo) - avanco, ponta, CorOutra);
+    Seta(x - avanco, g.Base() + avanco, x - fora, g.Base() + fora, ponta, CorOutra);
+}
+
+void DesenhoExplicacao::SaiPelaDireita(const GeometriaExplicada& g, float y)
+{
+    const float fora = ForaDaMoldura, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
+    Seta(g.Direita() + fora, y - fora, g.Direita() + avanco, y - avanco, ponta, CorOutra);
+    Seta(F(g.esquerda) - avanco, y + avanco, F(g.esquerda) - fora, y + fora, ponta, CorOutra);
 }
 
 void DesenhoExplicacao::Contorno(const GeometriaExplicada& g, int i, int j, Cor cor)

@@ -35,6 +35,11 @@ private:
     void Padrao(const GeometriaExplicada& g, const Etapas& etapas);
     void MarcasDoPasso(const GeometriaExplicada& g, const Etapas& etapas);
     void SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas);
+    void PasseioDosBlocos(const GeometriaExplicada& g, const Etapas& etapas);
+    // The two arrows of a walk that leaves the board over the top at x, or past the right edge
+    // at height y, and comes in again on the other side.
+    void SaiPeloTopo(const GeometriaExplicada& g, float x);
+    void SaiPelaDireita(const GeometriaExplicada& g, float y);
     void Contorno(const GeometriaExplicada& g, int i, int j, Cor cor);
     void Cantoneiras(float x1, float y1, float x2, float y2, float braco, Cor cor);
     void Seta(float x1, float y1, float x2, float y2, float ponta, Cor cor);

@@ -219,7 +219,25 @@ INSTANTIATE_TEST_SUITE_P(Regras, MarcasDoPasso, testing::Values(
     Marcas{5, 16, {2, 5}, {0, 0}, false}, // the corner: straight down
     Marcas{8, 65, {1, 1}, {8, 8}, false}, // 1 becomes 64, its mirror still holds 64
     Marcas{8, 66, {8, 8}, {1, 1}, false},
-    Marcas{6, 3, {2, 4}, {0, 0}, false}));
+    Marcas{6, 3, {2, 4}, {0, 0}, false},
+    Marcas{6, 5, {5, 5}, {0, 0}, true},   // the block walk over the top
+    Marcas{6, 9, {3, 2}, {0, 0}, true})); // and past the right edge
+
+// The block walk found the block up and right filled: brackets round that whole block.
+TEST(MarcasDoPasso, ABlockFoundFilledIsBracketedWhole)
+{
+    Explicado q(6, 13);
+    const Figura f = DesdeOFundo(q);
+    std::map<std::pair<int, int>, int> tracos;
+    for (const Traco& l : f.linhas)
+        if (l.cor == Nome(CorOutra)) {
+            const auto a = q.Celula(l.x1, l.y1);
+            EXPECT_EQ(q.Celula(l.x2, l.y2), a);
+            ++tracos[a];
+        }
+    // The walk was at block (2, 1); up and right is block (1, 2), rows 1-2 and columns 3-4.
+    EXPECT_EQ(tracos, (std::map<std::pair<int, int>, int>{{{1, 3}, 2}, {{1, 4}, 2}, {{2, 3}, 2}, {{2, 4}, 2}}));
+}
 
 // Each block's letter, as the lines drawn about the point where its four cells meet show it.
 std::string LetrasDesenhadas(int n)

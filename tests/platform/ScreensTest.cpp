@@ -251,7 +251,15 @@ private slots:
             return p.motivo.regra == Regra::OcupadaDesce || p.motivo.regra == Regra::Troca ||
                    (p.motivo.regra >= Regra::BlocoL && p.valor > 4);
         });
-        for (const int passo : {int(passos.size()), int(outra - passos.begin()) + 1}) {
+        // And for LUX, the first block the walk reaches by going down, past a filled one.
+        const auto abaixo = std::adjacent_find(passos.begin(), passos.end(), [](const Passo& a, const Passo& b) {
+            return b.motivo.regra >= Regra::BlocoL && b.motivo.celulaDoBloco == 0 &&
+                   b.motivo.blocoColuna == a.motivo.blocoColuna && b.motivo.blocoLinha != a.motivo.blocoLinha;
+        });
+        std::vector<int> vistos{int(passos.size()), int(outra - passos.begin()) + 1};
+        if (abaixo != passos.end())
+            vistos.push_back(int(abaixo - passos.begin()) + 2);
+        for (const int passo : vistos) {
             w_->form.sldPasso_Change(passo);
             const QStringList falhas = ExplainedFaults(order);
             QVERIFY2(falhas.isEmpty(), qPrintable(QString("step %1: %2").arg(passo).arg(falhas.join("; "))));
