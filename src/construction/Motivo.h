@@ -31,3 +31,9 @@ struct Motivo {
     // the order of its letter.
     std::int8_t blocoLinha = 0, blocoColuna = 0, celulaDoBloco = 0;
 };
+
+// The letter of a LUX block's rule, 'L', 'U' or 'X'; none for the other rules.
+constexpr char LetraDoBloco(Regra regra)
+{
+    return regra == Regra::BlocoL ? 'L' : regra == Regra::BlocoU ? 'U' : regra == Regra::BlocoX ? 'X' : '\0';
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ConstroiQuadrado.h"
+#include "Explicacao.h"
 #include "Somas.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr Cor CorDiagonal = Rgb(214, 226, 255);
 constexpr Cor CorTracoDiagonal = Rgb(110, 50, 170);
 constexpr Cor CorL = Rgb(0, 120, 60), CorU = Rgb(185, 95, 0), CorX = Rgb(130, 30, 150);
 constexpr Cor CorMagica = Rgb(0, 115, 55), CorOutraSoma = Rgb(105, 105, 105), CorLigacao = Rgb(150, 150, 150);
-
-// A point of type in logical units, as the window scales text with the layout; digits are
-// 0.556 of the type's size wide in the faces the board uses.
-constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
-constexpr float LarguraDoAlgarismo = 0.556f;
 
 float F(int valor) { return static_cast<float>(valor); }
 
@@ -89,8 +85,8 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
     const int m = g.n / 2;
     std::array<char, 15 * 15> letras{};
     for (const ::Passo& p : etapas.Gravada().passos) {
-        const char letra = p.motivo.regra == Regra::BlocoL ? 'L' : p.motivo.regra == Regra::BlocoU ? 'U' : 'X';
-        letras[static_cast<std::size_t>((p.motivo.blocoLinha - 1) * m + p.motivo.blocoColuna - 1)] = letra;
+        letras[static_cast<std::size_t>((p.motivo.blocoLinha - 1) * m + p.motivo.blocoColuna - 1)] =
+            LetraDoBloco(p.motivo.regra);
     }
     for (int u = 1; u <= m; ++u)
         for (int c = 1; c <= m; ++c)
@@ -163,17 +159,21 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
 void DesenhoExplicacao::PasseioDosBlocos(const GeometriaExplicada& g, const Etapas& etapas)
 {
     // The block walk moves as the odd walk does, with blocks for cells: the same marks, at their scale.
-    const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
     const Motivo& agora = etapas.Ultimo()->motivo;
-    const int m = g.n / 2, u0 = antes.blocoLinha, c0 = antes.blocoColuna;
-    if (agora.blocoColuna == c0) {
-        const int u = u0 == 1 ? m : u0 - 1, c = c0 == m ? 1 : c0 + 1;
+    switch (MovimentoDoBloco(etapas)) {
+    case Regra::OcupadaDesce: {
+        // The block tried, up and to the right of the one before.
+        const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
+        const int m = g.n / 2;
+        const int u = antes.blocoLinha == 1 ? m : antes.blocoLinha - 1;
+        const int c = antes.blocoColuna == m ? 1 : antes.blocoColuna + 1;
         const float x = F(g.esquerda + 2 * (c - 1) * g.lado), y = F(g.topo + 2 * (u - 1) * g.lado);
         Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, CorOutra);
-    } else if (u0 == 1 && agora.blocoLinha == m) {
-        SaiPeloTopo(g, F(g.esquerda + 2 * (agora.blocoColuna - 1) * g.lado));
-    } else if (c0 == m && agora.blocoColuna == 1) {
-        SaiPelaDireita(g, F(g.topo + 2 * agora.blocoLinha * g.lado));
+        break;
+    }
+    case Regra::AtravessaTopo: SaiPeloTopo(g, F(g.esquerda + 2 * (agora.blocoColuna - 1) * g.lado)); break;
+    case Regra::AtravessaDireita: SaiPelaDireita(g, F(g.topo + 2 * agora.blocoLinha * g.lado)); break;
+    default: break;
     }
 }
 

@@ -3,6 +3,11 @@
 #include "Etapas.h"
 #include "FormSurface.h"
 
+// A point of type in logical units, as the window scales text with the layout; digits are
+// 0.556 of the type's size wide in the faces the board uses.
+constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
+constexpr float LarguraDoAlgarismo = 0.556f;
+
 // Where an explained board and what goes round it lie, in logical units: row sums to the right,
 // column sums below, the diagonals' at the right-hand corners, the magic sum above at the left.
 // A band of `margem` round the board is kept for the arrows of a walk leaving it.

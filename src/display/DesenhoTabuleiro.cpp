@@ -80,7 +80,6 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     // What the boards' area holds across and down: from the left column to the playback one,
     // and from under the title to the foot of the largest frames.
     constexpr float Largura = 916, Altura = 918, CentroX = 641, CentroY = 540;
-    constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
 
     GeometriaExplicada& g = geometria_;
     g.n = n;
@@ -89,7 +88,7 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     g.alturaDaLinha = std::ceil(em * 1.15f);
     // Room for any sum a line can have on the way, up to n times n * n.
     const int digitos = static_cast<int>(std::to_string(n * n * n).size());
-    g.larguraDaSoma = std::ceil(F(digitos) * 0.556f * em) + 4;
+    g.larguraDaSoma = std::ceil(F(digitos) * LarguraDoAlgarismo * em) + 4;
     g.margem = std::max(16.0f, std::round(F(estado_.Lado) / 3));
 
     int lado = estado_.Lado;
@@ -159,6 +158,19 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
     if (explicar_) {
         explicacao_.Desenha(geometria_, etapas);
         fonteDasCelulas_ = false;
+    }
+}
+
+void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
+{
+    if (explicar_) {
+        DesenhaNoPasso(etapas);
+        return;
+    }
+    const auto& passos = etapas.Gravada().passos;
+    for (int s = de; s < etapas.Passo(); ++s) {
+        const Passo& p = passos[static_cast<std::size_t>(s)];
+        DesenhaCelula(p.linha, p.coluna, p.valor);
     }
 }
 

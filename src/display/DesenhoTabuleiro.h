@@ -30,6 +30,9 @@ public:
     // Background, frame and grid, then every number shown at the model's step, in the order
     // they were placed.
     void DesenhaNoPasso(const Etapas& etapas);
+    // A board drawn at step `de` brought forward to the model's step: only the cells written
+    // since, unless it shows its explanation, whose marks elsewhere follow the step.
+    void DesenhaAvanco(const Etapas& etapas, int de);
     // One number in its cell; the box clears whatever the cell showed before.
     void DesenhaCelula(int i, int j, std::int16_t valor);
     // The four caption lines and the magic sum of the order, which goes into Soma.

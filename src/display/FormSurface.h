@@ -100,6 +100,6 @@ public:
     // Ends the program: the window goes at once, and every wait gives up.
     virtual void EndProgram() = 0;
     // Asks where and how to save the board as it stands at the model's step, with or without
-    // its explanation, and saves it; long work goes on after this returns.
+    // its explanation, and saves it. Returns at once: the asking and the work go on after.
     virtual void ExportBoard(const Etapas& etapas, bool explicar) = 0;
 };

@@ -19,3 +19,9 @@ void QuadroAvulso::Desenha(const Etapas& etapas)
     superficie_.SetForeColor(Preto);
     desenho_.DesenhaNoPasso(etapas);
 }
+
+void QuadroAvulso::Avanca(const Etapas& etapas, int de)
+{
+    superficie_.SetForeColor(Preto);
+    desenho_.DesenhaAvanco(etapas, de);
+}

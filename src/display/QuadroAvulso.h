@@ -20,6 +20,8 @@ public:
     // The finished square with only the cells for which mostra(i, j) holds filled in.
     template <class Mostra>
     void DesenhaLacunado(const Etapas& etapas, Mostra mostra);
+    // The board drawn at step `de` brought forward to the model's step.
+    void Avanca(const Etapas& etapas, int de);
     // One cell changed on a board already drawn.
     void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(i, j, valor); }
 

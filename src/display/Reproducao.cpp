@@ -74,12 +74,10 @@ void Reproducao::Move(Movimento movimento)
 
     if (antes == etapas_->Total())
         desenho_.ApagaLegendaESoma();
-    if (agora == antes + 1 && !desenho_.Explicando()) {
-        const Passo& p = etapas_->Gravada().passos[static_cast<std::size_t>(antes)];
-        desenho_.DesenhaCelula(p.linha, p.coluna, p.valor);
-    } else {
+    if (agora == antes + 1)
+        desenho_.DesenhaAvanco(*etapas_, antes);
+    else
         desenho_.DesenhaNoPasso(*etapas_);
-    }
     if (etapas_->NoFim()) {
         desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
         Para();

@@ -13,8 +13,6 @@ std::string CantoDoBloco(int linha, int coluna, int blocoLinha, int blocoColuna)
     return std::string("casa ") + (cima ? "de cima" : "de baixo") + (esquerda ? " à esquerda" : " à direita");
 }
 
-char Letra(Regra regra) { return regra == Regra::BlocoL ? 'L' : regra == Regra::BlocoU ? 'U' : 'X'; }
-
 std::string Comeco(int n)
 {
     if (n % 2 == 1)
@@ -28,22 +26,19 @@ std::string Comeco(int n)
            "na ordem da sua letra.";
 }
 
-// How the block walk went from the block before to this one, as the odd walk goes from cell to cell.
-std::string PasseioDosBlocos(const Etapas& etapas, const Passo& p)
+// How the block walk went from the block before to this one.
+std::string PasseioDosBlocos(const Etapas& etapas)
 {
-    const Passo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)];
-    const int m = etapas.Gravada().ordem / 2;
-    const int u0 = antes.motivo.blocoLinha, c0 = antes.motivo.blocoColuna;
-    const int u = p.motivo.blocoLinha, c = p.motivo.blocoColuna;
-    if (c == c0)
-        return "O bloco acima e à direita já está preenchido; o próximo é o de baixo";
-    if (u0 == 1 && u == m)
+    switch (MovimentoDoBloco(etapas)) {
+    case Regra::OcupadaDesce: return "O bloco acima e à direita já está preenchido; o próximo é o de baixo";
+    case Regra::AtravessaTopo:
         return "Acima do bloco anterior não há blocos; o passeio entra na última linha de blocos, uma coluna à "
                "direita";
-    if (c0 == m && c == 1)
+    case Regra::AtravessaDireita:
         return "À direita do bloco anterior não há blocos; o passeio entra na primeira coluna de blocos, uma "
                "linha acima";
-    return "O próximo bloco é o de acima e à direita";
+    default: return "O próximo bloco é o de acima e à direita";
+    }
 }
 
 std::string Explica(const Etapas& etapas, const Passo& p)
@@ -79,23 +74,38 @@ std::string Explica(const Etapas& etapas, const Passo& p)
     case Regra::BlocoL:
     case Regra::BlocoU:
     case Regra::BlocoX: {
-        const std::string bloco = std::string("bloco ") + Letra(m.regra) + " (linha " + N(m.blocoLinha) +
+        const char letra = LetraDoBloco(m.regra);
+        const std::string bloco = std::string("bloco ") + letra + " (linha " + N(m.blocoLinha) +
                                   ", coluna " + N(m.blocoColuna) + " de blocos)";
         const std::string casa = CantoDoBloco(p.linha, p.coluna, m.blocoLinha, m.blocoColuna);
         if (v == 1)
             return "O primeiro bloco é o do meio da linha de cima: " + bloco + ". O 1 vai na " + casa +
-                   ", a 1ª da ordem do " + Letra(m.regra) + ".";
+                   ", a 1ª da ordem do " + letra + ".";
         if (m.celulaDoBloco == 0)
-            return PasseioDosBlocos(etapas, p) + ": " + bloco + ". O " + N(v) + " vai na " + casa + ", a 1ª da ordem do " +
-                   Letra(m.regra) + ".";
+            return PasseioDosBlocos(etapas) + ": " + bloco + ". O " + N(v) + " vai na " + casa + ", a 1ª da ordem do " +
+                   letra + ".";
         return "O " + N(v) + " vai na " + casa + " do " + bloco + ", a " + N(m.celulaDoBloco + 1) + "ª da ordem do " +
-               Letra(m.regra) + ".";
+               letra + ".";
     }
     }
     return {};
 }
 
 }  // namespace
+
+Regra MovimentoDoBloco(const Etapas& etapas)
+{
+    const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
+    const Motivo& agora = etapas.Ultimo()->motivo;
+    const int m = etapas.Gravada().ordem / 2;
+    if (agora.blocoColuna == antes.blocoColuna)
+        return Regra::OcupadaDesce;
+    if (antes.blocoLinha == 1 && agora.blocoLinha == m)
+        return Regra::AtravessaTopo;
+    if (antes.blocoColuna == m && agora.blocoColuna == 1)
+        return Regra::AtravessaDireita;
+    return Regra::AcimaDireita;
+}
 
 std::string Frase(const Etapas& etapas)
 {

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QtMath>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -51,26 +50,6 @@ bool PlainLine(const QString& texto)
         const QChar::Direction d = c.direction();
         return c.isPrint() && d != QChar::DirR && d != QChar::DirAL && d != QChar::DirAN;
     });
-}
-
-// The glyphs of a text laid out alone on one line, placed about the start of its baseline.
-QList<QGlyphRun> LaidOut(const QString& texto, const QFont& fonte, QPaintDevice* aparelho)
-{
-    QTextLayout layout(texto, fonte, aparelho);
-    QTextOption opcoes;
-    opcoes.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(opcoes);
-    layout.beginLayout();
-    const QTextLine linha = layout.createLine();
-    layout.endLayout();
-    QList<QGlyphRun> runs = layout.glyphRuns();
-    for (QGlyphRun& run : runs) {
-        QList<QPointF> posicoes = run.positions();
-        for (QPointF& p : posicoes)
-            p.ry() -= linha.ascent();
-        run.setPositions(posicoes);
-    }
-    return runs;
 }
 
 }  // namespace
@@ -286,11 +265,11 @@ const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
     Shaped forma;
     forma.texto = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     if (NumberShapes::IsNumber(utf8) && !daFonte.numeros)
-        daFonte.numeros.emplace(LaidOut(NumberShapes::Pairs(), fonte, &image_));
+        daFonte.numeros.emplace(NumberShapes::LaidOut(NumberShapes::Pairs(), fonte, &image_));
     if (auto numero = daFonte.numeros ? daFonte.numeros->Run(utf8) : std::nullopt)
         forma.runs = {*std::move(numero)};
     else if (PlainLine(forma.texto))
-        forma.runs = LaidOut(forma.texto, fonte, &image_);
+        forma.runs = NumberShapes::LaidOut(forma.texto, fonte, &image_);
     else
         forma.laidOutByPainter = true;
     return textos.emplace(utf8, std::move(forma)).first->second;

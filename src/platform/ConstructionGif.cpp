@@ -13,7 +13,6 @@ constexpr int kFinalHold = 300;
 
 ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo)
     : etapas_(etapas),
-      explicar_(explicar),
       centesimos_(std::max(2, 100 / std::clamp(quadrosPorSegundo, kMinSpeed, kMaxSpeed))),
       superficie_(BoardFiles::BoardSurface(etapas.Gravada().ordem, explicar, lado)),
       quadro_(*superficie_, etapas.Gravada().ordem, explicar)
@@ -39,18 +38,9 @@ bool ConstructionGif::Begin(QIODevice& saida)
 
 void ConstructionGif::DrawUpTo(int k)
 {
-    // With the explanation, marks elsewhere on the board follow the step: it is drawn whole.
-    if (explicar_) {
-        etapas_.VaiPara(k);
-        quadro_.Desenha(etapas_);
-        return;
-    }
-    const auto& passos = etapas_.Gravada().passos;
-    for (int s = etapas_.Passo(); s < k; ++s) {
-        const Passo& p = passos[std::size_t(s)];
-        quadro_.Celula(p.linha, p.coluna, p.valor);
-    }
+    const int de = etapas_.Passo();
     etapas_.VaiPara(k);
+    quadro_.Avanca(etapas_, de);
 }
 
 bool ConstructionGif::Next(int quadros)

@@ -32,11 +32,10 @@ public:
     const QString& Error() const { return escritor_.Error(); }
 
 private:
-    // Brings the board drawn to step k, redrawing only the cells that changed.
+    // Brings the board drawn to step k: only the cells that changed, unless it is explained.
     void DrawUpTo(int k);
 
     Etapas etapas_;
-    bool explicar_;
     int centesimos_;
     std::unique_ptr<ImageSurface> superficie_;
     QuadroAvulso quadro_;

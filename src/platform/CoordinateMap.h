@@ -4,6 +4,11 @@
 #include <QRect>
 #include <QSizeF>
 
+// The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
+// client area spanned the 1280 units across: type keeps that proportion to the units, so that
+// every text still fits beside what it labels, at any size and resolution.
+constexpr double kPixelsPerUnitAsDesigned = 1272.0 / 1280.0;
+
 // How the program's units land on the client area's pixels: twips, or a logical rectangle
 // fitted into the client area with one factor on both axes and centred, so that a square
 // stays square and text keeps its place beside what it labels at any size.
@@ -19,6 +24,13 @@ public:
     double PixelsToHeight(double pixels, QSizeF client) const;
     // Pixels to a logical unit, the same across and down; in twips, across.
     double PixelsPerUnit(QSizeF client) const { return PixelsPerUnitX(client); }
+    bool Logical() const { return !twips_; }
+    // What type of a given size in points is multiplied by, drawn at this resolution, to keep
+    // its proportion to the logical units; in twips it keeps its points.
+    double TextScale(QSizeF client, double dpi) const
+    {
+        return twips_ ? 1 : PixelsPerUnit(client) / kPixelsPerUnitAsDesigned * 96.0 / dpi;
+    }
 
 private:
     double PixelsPerUnitX(QSizeF client) const;

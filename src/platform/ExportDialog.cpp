@@ -23,18 +23,23 @@ const char* const kFilters = "Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento
 
 }  // namespace
 
-void ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool explicar)
+ExportDialog* ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool explicar)
 {
-    ExportDialog dialogo(&janela, explicar, etapas.Gravada().ordem);
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
+    // Waiting for the answer is the dialog's own state, not a loop of its own: the window goes
+    // on painting meanwhile.
+    auto* dialogo = new ExportDialog(janela, etapas, explicar);
+    connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
     // The run belongs to the window, which it outlives no longer than its last slice.
-    ExportRun::Start(janela, etapas, dialogo.Path(), dialogo.Options());
+    connect(dialogo, &QDialog::accepted, dialogo,
+            [dialogo] { ExportRun::Start(dialogo->janela_, dialogo->etapas_, dialogo->Path(), dialogo->Options()); });
+    dialogo->open();
+    return dialogo;
 }
 
-ExportDialog::ExportDialog(QWidget* pai, bool explicar, int ordem)
-    : QDialog(pai), explicar_(explicar), arquivo_(new QLineEdit), lado_(new QSpinBox), folha_(new QCheckBox),
-      lacunas_(new QSpinBox), quadros_(new QComboBox), velocidade_(new QSpinBox), aviso_(new QLabel)
+ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
+    : QDialog(&janela), janela_(janela), etapas_(etapas), explicar_(explicar), arquivo_(new QLineEdit),
+      lado_(new QSpinBox), folha_(new QCheckBox), lacunas_(new QSpinBox), quadros_(new QComboBox),
+      velocidade_(new QSpinBox), aviso_(new QLabel)
 {
     setWindowTitle(QString::fromUtf8("Exportar"));
     auto* escolher = new QPushButton(QString::fromUtf8("Escolher…"));
@@ -42,7 +47,7 @@ ExportDialog::ExportDialog(QWidget* pai, bool explicar, int ordem)
     auto* linhaArquivo = new QHBoxLayout;
     linhaArquivo->addWidget(arquivo_);
     linhaArquivo->addWidget(escolher);
-    arquivo_->setText(QDir::home().filePath(QStringLiteral("quadrado-ordem-%1.png").arg(ordem)));
+    arquivo_->setText(QDir::home().filePath(QStringLiteral("quadrado-ordem-%1.png").arg(etapas.Gravada().ordem)));
     arquivo_->setMinimumWidth(320);
     connect(arquivo_, &QLineEdit::textChanged, this, &ExportDialog::UpdateOptions);
 
@@ -81,10 +86,11 @@ ExportDialog::ExportDialog(QWidget* pai, bool explicar, int ordem)
 
 void ExportDialog::Choose()
 {
-    const QString escolhido = QFileDialog::getSaveFileName(this, QString::fromUtf8("Exportar para"), Path(),
-                                                           QString::fromUtf8(kFilters));
-    if (!escolhido.isEmpty())
-        arquivo_->setText(escolhido);
+    auto* escolha = new QFileDialog(this, QString::fromUtf8("Exportar para"), Path(), QString::fromUtf8(kFilters));
+    escolha->setAcceptMode(QFileDialog::AcceptSave);
+    escolha->setAttribute(Qt::WA_DeleteOnClose);
+    connect(escolha, &QFileDialog::fileSelected, arquivo_, &QLineEdit::setText);
+    escolha->open();
 }
 
 void ExportDialog::UpdateOptions()

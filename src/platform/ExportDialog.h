@@ -16,12 +16,13 @@ class QSpinBox;
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    // Asks, and when answered starts the export: at once for a board, with progress and a
-    // cancel button for a construction. Returns when the dialog is closed.
-    static void Open(QWidget& janela, const Etapas& etapas, bool explicar);
+    // Asks over the window, which takes no input meanwhile, and returns at once. Once answered,
+    // the board as it stood when asked is exported: at once for a board, with progress and a
+    // cancel button for a construction. The dialog goes when closed.
+    static ExportDialog* Open(QWidget& janela, const Etapas& etapas, bool explicar);
 
-    // Offers a picture of the board of this order in the home folder to begin with.
-    ExportDialog(QWidget* pai, bool explicar, int ordem);
+    // Offers a picture of the board in the home folder to begin with.
+    ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar);
 
     QString Path() const;
     ExportOptions Options() const;
@@ -31,6 +32,8 @@ private:
     void Check();
     void UpdateOptions();
 
+    QWidget& janela_;
+    Etapas etapas_;
     bool explicar_;
     QLineEdit* arquivo_;
     QSpinBox* lado_;

@@ -34,24 +34,8 @@ const QList<QRgb>& GifPalette::Colours()
     return paleta;
 }
 
-unsigned char GifPalette::Index(QRgb cor)
+unsigned char GifPalette::Nearest(QRgb cor)
 {
-    // Qt's conversion to a colour table matches every colour of every frame afresh, which took
-    // more than half of a construction's encoding; a board's colours are matched once here.
-    cor |= 0xff000000u;
-    // Most pixels continue a run of the colour before them.
-    if (cor == ultima_.cor && ultima_.usada)
-        return ultima_.indice;
-    std::size_t h = (cor * 2654435761u) >> 20;
-    for (;; h = (h + 1) % cores_.size()) {
-        Entrada& e = cores_[h];
-        if (e.usada && e.cor == cor) {
-            ultima_ = e;
-            return e.indice;
-        }
-        if (!e.usada)
-            break;
-    }
     const QList<QRgb>& paleta = Colours();
     int melhor = 0, menor = INT_MAX;
     for (int i = 0; i < paleta.size(); ++i) {
@@ -61,12 +45,23 @@ unsigned char GifPalette::Index(QRgb cor)
         if (d < menor)
             menor = d, melhor = i;
     }
-    // A half-full table is emptied: only a picture of thousands of colours would fill it.
-    if (++usadas_ * 2 > cores_.size()) {
-        std::fill(cores_.begin(), cores_.end(), Entrada{});
-        usadas_ = 1;
-        h = (cor * 2654435761u) >> 20;
-    }
-    cores_[h] = ultima_ = {cor, static_cast<unsigned char>(melhor), true};
     return static_cast<unsigned char>(melhor);
+}
+
+unsigned char GifPalette::Index(QRgb cor)
+{
+    // Qt's conversion to a colour table matches every colour of every frame afresh, which took
+    // more than half of a construction's encoding; a board's colours are matched once here.
+    cor |= 0xff000000u;
+    if (ultima_ && ultima_->first == cor)
+        return ultima_->second;
+    auto achada = achadas_.constFind(cor);
+    if (achada == achadas_.constEnd()) {
+        // Only a picture of many thousands of colours would grow it this far.
+        if (achadas_.size() >= 1 << 16)
+            achadas_.clear();
+        achada = achadas_.insert(cor, Nearest(cor));
+    }
+    ultima_.emplace(cor, *achada);
+    return *achada;
 }

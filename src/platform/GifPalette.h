@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRgb>
-#include <cstddef>
-#include <vector>
+#include <optional>
+#include <utility>
 
 // The one colour table of every GIF the program writes, and the matching of a picture's colours
 // to it.
@@ -17,13 +18,10 @@ public:
     unsigned char Index(QRgb cor);
 
 private:
-    // Colours already matched, by a hash of the colour; a board uses a few hundred at most.
-    struct Entrada {
-        QRgb cor;
-        unsigned char indice;
-        bool usada;
-    };
-    std::vector<Entrada> cores_ = std::vector<Entrada>(4096);
-    Entrada ultima_{};
-    std::size_t usadas_ = 0;
+    static unsigned char Nearest(QRgb cor);
+
+    // Colours already matched; a board uses a few hundred at most.
+    QHash<QRgb, unsigned char> achadas_;
+    // Most pixels continue a run of the colour before them.
+    std::optional<std::pair<QRgb, unsigned char>> ultima_;
 };

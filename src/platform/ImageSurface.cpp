@@ -2,15 +2,6 @@
 
 #include "FontFaces.h"
 #include "QtConversions.h"
-#include "TextoComSinal.h"
-
-namespace {
-
-// The window's type keeps the proportion to the units of a 1280 x 1024 screen's 1272 pixels
-// wide client area across 1280 units; an image of the board has to keep the same.
-constexpr double kPixelsPerUnitAsDesigned = 1272.0 / 1280.0;
-
-}  // namespace
 
 ImageSurface::ImageSurface(QSizeF cliente, const QRect& recorte, double dpi)
     : cliente_(cliente), origem_(recorte.topLeft()), dpi_(dpi)
@@ -27,12 +18,8 @@ QRect ImageSurface::ToPixels(float x1, float y1, float x2, float y2) const
 
 const QFont& ImageSurface::Font()
 {
-    if (!fonte_ || fonteDe_ != fonteNome_ || pontosDe_ != fontePontos_) {
-        const double escala = mapa_.PixelsPerUnit(cliente_) / kPixelsPerUnitAsDesigned * 96.0 / dpi_;
-        fonte_ = ProgramFont(fonteNome_, fontePontos_ * escala);
-        fonteDe_ = fonteNome_;
-        pontosDe_ = fontePontos_;
-    }
+    if (!fonte_)
+        fonte_ = ProgramFont(fonteNome_, fontePontos_ * mapa_.TextScale(cliente_, dpi_));
     return *fonte_;
 }
 
@@ -59,11 +46,6 @@ void ImageSurface::PrintLine(const std::string& texto)
     Changed(canvas_.Text(canto, texto, fonte, ToQColor(corFrente_)));
     textoX_ = 0;
     textoY_ += float(mapa_.PixelsToHeight(canvas_.LineHeight(fonte), cliente_));
-}
-
-void ImageSurface::PrintLine(std::int16_t numero)
-{
-    PrintLine(TextoComSinal(numero));
 }
 
 QRect ImageSurface::TakeChanged()

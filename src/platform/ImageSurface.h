@@ -19,8 +19,8 @@ public:
 
     void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
     void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
+    using OffscreenSurface::PrintLine;
     void PrintLine(const std::string& texto) override;
-    void PrintLine(std::int16_t numero) override;
 
     // Pixels of the client area for a logical rectangle, as the window rounds them.
     QRect ToPixels(float x1, float y1, float x2, float y2) const;
@@ -38,7 +38,4 @@ private:
     QPoint origem_;
     double dpi_;
     QRect mudado_;
-    std::optional<QFont> fonte_;
-    std::string fonteDe_;
-    float pontosDe_ = 0;
 };

@@ -1,6 +1,26 @@
 #include "NumberShapes.h"
 
+#include <QTextLayout>
 #include <algorithm>
+
+QList<QGlyphRun> NumberShapes::LaidOut(const QString& texto, const QFont& fonte, QPaintDevice* aparelho)
+{
+    QTextLayout layout(texto, fonte, aparelho);
+    QTextOption opcoes;
+    opcoes.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(opcoes);
+    layout.beginLayout();
+    const QTextLine linha = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> posicoes = run.positions();
+        for (QPointF& p : posicoes)
+            p.ry() -= linha.ascent();
+        run.setPositions(posicoes);
+    }
+    return runs;
+}
 
 QString NumberShapes::Pairs()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
@@ -11,8 +12,13 @@
 // without laying each out. A number is a blank or a minus sign and digits; their glyphs are
 // found once, and the step from one glyph to the next, kerning included, depends only on the
 // pair: one line holding every pair, laid out once, places every number.
+class QPaintDevice;
+
 class NumberShapes {
 public:
+    // The glyphs of a text laid out alone on one line, placed about the start of its baseline:
+    // what the constructor takes for the Pairs line, and what Run stands in for.
+    static QList<QGlyphRun> LaidOut(const QString& texto, const QFont& fonte, QPaintDevice* aparelho);
     // The line to lay out, in the font and on the device the numbers will be drawn in.
     static QString Pairs();
     // Whether the text is one that Run builds.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <optional>
+
 #include "FormSurface.h"
+#include "TextoComSinal.h"
 
 // A surface with no window behind it, for a board drawn into a file. What belongs to a window
 // (its place, controls, settings, timer, messages) does nothing and reads back empty; drawing
@@ -48,11 +52,21 @@ public:
     void DrawLine(float, float, float, float, std::optional<Cor> = {}) override {}
     void DrawBox(float, float, float, float, std::optional<Cor> = {}) override {}
     void PrintLine(const std::string&) override {}
-    void PrintLine(std::int16_t) override {}
+    void PrintLine(std::int16_t numero) override { PrintLine(TextoComSinal(numero)); }
 
     // Drawing state every kind of file keeps alike.
-    void SetFontName(const std::string& nome) override { fonteNome_ = nome; }
-    void SetFontSize(float pontos) override { fontePontos_ = pontos; }
+    void SetFontName(const std::string& nome) override
+    {
+        if (nome != fonteNome_)
+            fonte_.reset();
+        fonteNome_ = nome;
+    }
+    void SetFontSize(float pontos) override
+    {
+        if (pontos != fontePontos_)
+            fonte_.reset();
+        fontePontos_ = pontos;
+    }
     void SetForeColor(Cor cor) override { corFrente_ = cor; }
     void SetFillColor(Cor cor) override { corPreenchimento_ = cor; }
     void SetFillStyle(int estilo) override { estiloPreenchimento_ = estilo; }
@@ -66,4 +80,7 @@ protected:
     Cor corFrente_ = 0, corPreenchimento_ = 0;
     int estiloPreenchimento_ = 1, larguraLinha_ = 1;
     float textoX_ = 0, textoY_ = 0;
+    // The font made for the face and size in force, by each kind of file its own way; a new
+    // face or size drops it.
+    std::optional<QFont> fonte_;
 };

@@ -3,15 +3,15 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
+#include "CoordinateMap.h"
 #include "FontFaces.h"
 #include "QtConversions.h"
-#include "TextoComSinal.h"
 
 namespace {
 
 // On the screen the layout was drawn for, a unit was 1272/1280 of a pixel at 96 dots per inch:
 // a point of type is this many units, whatever the device.
-constexpr double kUnitsPerPoint = 96.0 / 72.0 / (1272.0 / 1280.0);
+constexpr double kUnitsPerPoint = 96.0 / 72.0 / kPixelsPerUnitAsDesigned;
 
 }  // namespace
 
@@ -38,13 +38,10 @@ QPen PainterSurface::Pen(std::optional<Cor> cor) const
 
 const QFont& PainterSurface::Font()
 {
-    if (!fonte_ || fonteDe_ != fonteNome_ || pontosDe_ != fontePontos_) {
-        QFont fonte = ProgramFont(fonteNome_, fontePontos_);
+    if (!fonte_) {
+        fonte_ = ProgramFont(fonteNome_, fontePontos_);
         const double unidades = fontePontos_ * kUnitsPerPoint * escala_;
-        fonte.setPointSizeF(unidades * 72.0 / pintor_.device()->logicalDpiY());
-        fonte_ = fonte;
-        fonteDe_ = fonteNome_;
-        pontosDe_ = fontePontos_;
+        fonte_->setPointSizeF(unidades * 72.0 / pintor_.device()->logicalDpiY());
     }
     return *fonte_;
 }
@@ -71,9 +68,4 @@ void PainterSurface::PrintLine(const std::string& texto)
     pintor_.drawText(ToDevice(textoX_, textoY_) + QPointF(0, medidas.ascent()), ToQString(texto));
     textoX_ = 0;
     textoY_ += float(medidas.height() / escala_);
-}
-
-void PainterSurface::PrintLine(std::int16_t numero)
-{
-    PrintLine(TextoComSinal(numero));
 }

@@ -17,8 +17,8 @@ public:
 
     void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
     void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
+    using OffscreenSurface::PrintLine;
     void PrintLine(const std::string& texto) override;
-    void PrintLine(std::int16_t numero) override;
 
     QPointF ToDevice(float x, float y) const;
     // Device units to a logical unit.
@@ -31,7 +31,4 @@ private:
     QPainter& pintor_;
     QPointF origemLogica_, origemAlvo_;
     double escala_;
-    std::optional<QFont> fonte_;
-    std::string fonteDe_;
-    float pontosDe_ = 0;
 };

@@ -29,11 +29,6 @@ constexpr int kFrameAcross = 8, kFrameDown = 34;
 constexpr const char* kOrganizacao = "quadrado-magico";
 constexpr const char* kPrograma = "quadrado-magico";
 
-// The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
-// client area spanned the 1280 units across: type keeps that proportion to the units, so that
-// every text still fits beside what it labels, at any size and resolution.
-constexpr double kPixelsPerUnitAsDesigned = 1272.0 / 1280.0;
-
 QMessageBox::Icon IconFor(int estilo)
 {
     switch (estilo & 0x70) {
@@ -60,16 +55,14 @@ QtFormSurface::~QtFormSurface() = default;
 
 double QtFormSurface::TextScale() const
 {
-    if (!logica_)
-        return 1;
-    return mapa_.PixelsPerUnit(Client()) / kPixelsPerUnitAsDesigned * 96.0 / janela_.logicalDpiY();
+    return mapa_.TextScale(Client(), janela_.logicalDpiY());
 }
 
 void QtFormSurface::Relayout()
 {
     for (const auto& [controle, lugar] : lugares_)
         Place(controle, lugar);
-    if (logica_)
+    if (mapa_.Logical())
         janela_.ScaleFonts(TextScale());
     fonte_.reset();
 }
@@ -133,14 +126,12 @@ float QtFormSurface::WindowHeight() { return alturaExterna_; }
 void QtFormSurface::SetTwipScale()
 {
     mapa_.UseTwips(TwipsPerPixelX(), TwipsPerPixelY());
-    logica_ = false;
     fonte_.reset();
 }
 
 void QtFormSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
 {
     mapa_.UseLogical(x1, y1, x2, y2);
-    logica_ = true;
     Relayout();
 }
 
@@ -232,7 +223,7 @@ void QtFormSurface::PlaceControl(Controle controle, float left, float top, float
 {
     const QRectF lugar(left, top, width, height);
     // A place in logical units follows every later size of the window; one in twips stays.
-    if (logica_)
+    if (mapa_.Logical())
         lugares_[controle] = lugar;
     else
         lugares_.erase(controle);
@@ -368,10 +359,11 @@ void QtFormSurface::ExportBoard(const Etapas& etapas, bool explicar)
 {
     if (janela_.Ending())
         return;
-    ExportDialog::Open(janela_, etapas, explicar);
     // As after a message box, the window gets the keyboard back for the focus set next.
-    if (!janela_.Ending())
-        janela_.activateWindow();
+    QObject::connect(ExportDialog::Open(janela_, etapas, explicar), &QDialog::finished, &janela_, [this] {
+        if (!janela_.Ending())
+            janela_.activateWindow();
+    });
 }
 
 QSettings& QtFormSurface::Settings()

@@ -90,7 +90,6 @@ private:
 
     FormWindow& janela_;
     CoordinateMap mapa_;
-    bool logica_ = false;
     std::map<Controle, QRectF> lugares_;
     // The outer size last asked for, read back exactly as asked.
     float larguraExterna_, alturaExterna_;

@@ -173,6 +173,34 @@ private slots:
                  BoardFiles::Png(Model(), false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
     }
 
+    void theDialogWaitsWithoutALoopOfItsOwnAndSavesTheBoardAsAsked()
+    {
+        QVERIFY(ShowAtStep(6, 20));
+        Etapas pedido = Model();
+        // Were the dialog to wait in a loop of its own, the click would return only once this
+        // had closed it.
+        bool preso = false;
+        QTimer::singleShot(5000, this, [&preso] {
+            if (auto* aberto = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                preso = true;
+                aberto->reject();
+            }
+        });
+        Click(Controle::cmdExportar);
+        QVERIFY(!preso);
+        auto* dialogo = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialogo && dialogo->isVisible());
+        // The window goes on meanwhile; the file holds the board as it was when asked for.
+        w_->form.cmdContinua_Click();
+        QCOMPARE(Model().Passo(), 21);
+        dialogo->findChild<QLineEdit*>()->setText(Path("pedido.png"));
+        dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(QFile::exists(Path("pedido.png")));
+        QCOMPARE(QImage(Path("pedido.png")).convertToFormat(QImage::Format_RGB32),
+                 BoardFiles::Png(pedido, false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
+        QTRY_VERIFY(!w_->window.findChild<ExportDialog*>());
+    }
+
     void gifFromTheWindowShowsProgressAndCancelLeavesNoFile()
     {
         QVERIFY(ShowAtStep(30, 900));

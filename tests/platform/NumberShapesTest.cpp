@@ -1,5 +1,4 @@
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -37,26 +36,6 @@ QImage Blank(QSize cliente, qreal razao, qreal dpi = 96)
     imagem.setDotsPerMeterY(qRound(dpi / 0.0254));
     imagem.fill(Qt::white);
     return imagem;
-}
-
-// The text laid out alone on a line, its glyphs placed about the start of its baseline.
-QList<QGlyphRun> AloneOnALine(const QString& texto, const QFont& fonte, QPaintDevice* aparelho)
-{
-    QTextLayout layout(texto, fonte, aparelho);
-    QTextOption opcoes;
-    opcoes.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(opcoes);
-    layout.beginLayout();
-    const QTextLine linha = layout.createLine();
-    layout.endLayout();
-    QList<QGlyphRun> runs = layout.glyphRuns();
-    for (QGlyphRun& run : runs) {
-        QList<QPointF> lugares = run.positions();
-        for (QPointF& p : lugares)
-            p.ry() -= linha.ascent();
-        run.setPositions(lugares);
-    }
-    return runs;
 }
 
 // Coordinates apart, compared to the last bit rather than as nearly equal points.
@@ -105,11 +84,11 @@ private slots:
         QFETCH(QFont, font);
         QFETCH(qreal, ratio);
         QImage aparelho = Blank(QSize(1, 1), ratio);
-        const NumberShapes numeros(AloneOnALine(NumberShapes::Pairs(), font, &aparelho));
+        const NumberShapes numeros(NumberShapes::LaidOut(NumberShapes::Pairs(), font, &aparelho));
         QVERIFY(numeros.Accepted());
         for (const std::string& texto : Numbers()) {
             const std::optional<QGlyphRun> feito = numeros.Run(texto);
-            const QList<QGlyphRun> dela = AloneOnALine(QString::fromStdString(texto), font, &aparelho);
+            const QList<QGlyphRun> dela = NumberShapes::LaidOut(QString::fromStdString(texto), font, &aparelho);
             QVERIFY2(feito && dela.size() == 1, texto.c_str());
             QCOMPARE(feito->glyphIndexes(), dela.front().glyphIndexes());
             QCOMPARE(Xs(*feito), Xs(dela.front()));
@@ -204,7 +183,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, built);
         QImage aparelho = Blank(QSize(1, 1), 1);
-        const NumberShapes numeros(AloneOnALine(NumberShapes::Pairs(), ProgramFont("ARIAL", 12), &aparelho));
+        const NumberShapes numeros(NumberShapes::LaidOut(NumberShapes::Pairs(), ProgramFont("ARIAL", 12), &aparelho));
         QCOMPARE(NumberShapes::IsNumber(text.toStdString()), built);
         QCOMPARE(numeros.Run(text.toStdString()).has_value(), built);
     }
@@ -213,7 +192,7 @@ private slots:
     {
         QTest::addColumn<QList<QGlyphRun>>("pairs");
         QImage aparelho = Blank(QSize(1, 1), 1);
-        const QGlyphRun boa = AloneOnALine(NumberShapes::Pairs(), ProgramFont("ARIAL", 12), &aparelho).front();
+        const QGlyphRun boa = NumberShapes::LaidOut(NumberShapes::Pairs(), ProgramFont("ARIAL", 12), &aparelho).front();
         QTest::newRow("no run") << QList<QGlyphRun>();
         QTest::newRow("two runs") << QList<QGlyphRun>{boa, boa};
         QGlyphRun curta = boa;
