@@ -4,7 +4,7 @@
 set -euo pipefail
 pacotes=(
   cmake g++ pkg-config
-  qt6-base-dev libgl-dev qt6-svg-dev libgif-dev
+  qt6-base-dev libgl-dev qt6-svg-dev libgif-dev qt6-translations-l10n
   fontconfig fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
 if [ "${QM_DEPS:-all}" != program ]; then
