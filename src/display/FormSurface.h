@@ -90,7 +90,8 @@ public:
     virtual std::string GetSetting(const std::string& chave, const std::string& padrao) = 0;
     virtual void SaveSetting(const std::string& chave, const std::string& valor) = 0;
 
-    // Modal; returns when dismissed. Style 16: error icon and one OK button.
+    // Opens over the window, which takes no input until it is dismissed, and returns at once.
+    // Style 16: error icon and one OK button.
     virtual void MessageBox(const std::string& texto, int estilo) = 0;
     // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
     virtual void SendKeys(const std::string& teclas) = 0;

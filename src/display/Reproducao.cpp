@@ -29,6 +29,7 @@ void Reproducao::Prepara()
     superficie_.SetValue(Controle::spnVelocidade, velocidade_);
     superficie_.SetRange(Controle::sldPasso, 0, 0);
     superficie_.SetControlText(Controle::lblPasso, "");
+    superficie_.SetControlEnabled(Controle::cmdContinua, false);
     for (Controle c : Transporte)
         superficie_.SetControlEnabled(c, false);
 }
@@ -176,6 +177,7 @@ void Reproducao::MudaExplicacao(bool explicar)
 
 void Reproducao::MostraPosicao()
 {
+    superficie_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
     superficie_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
     superficie_.SetValue(Controle::sldPasso, etapas_->Passo());
     superficie_.SetControlText(Controle::lblPasso,

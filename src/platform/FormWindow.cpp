@@ -60,11 +60,12 @@ constexpr std::pair<Controle, const char*> kTips[] = {
     {Controle::cmdContinua, "Próxima etapa (→ ou Page Down)"},
     {Controle::cmdIniciar, "Construir o quadrado da ordem digitada (Enter na caixa da ordem)"},
 };
-constexpr Controle kTabOrder[] = {Controle::txtOrdem,    Controle::cmdIniciar,    Controle::cmdFechar,
-                                  Controle::chkPausado,  Controle::cmdContinua,   Controle::cmdAnterior,
-                                  Controle::cmdReproduzir, Controle::cmdInicio,   Controle::cmdFim,
-                                  Controle::spnVelocidade, Controle::sldPasso,    Controle::chkExplicar,
-                                  Controle::cmdExportar,   Controle::picQuadro};
+// "Fechar" comes last: a Tab too many from the order box must not land on it.
+constexpr Controle kTabOrder[] = {Controle::txtOrdem,      Controle::cmdIniciar,    Controle::chkPausado,
+                                  Controle::cmdContinua,   Controle::cmdAnterior,   Controle::cmdReproduzir,
+                                  Controle::cmdInicio,     Controle::cmdFim,        Controle::spnVelocidade,
+                                  Controle::sldPasso,      Controle::chkExplicar,   Controle::cmdExportar,
+                                  Controle::picQuadro,     Controle::cmdFechar};
 
 // The stepping keys the window hands on, whatever control but the order box has the focus.
 std::optional<Tecla> SteppingKey(int key)

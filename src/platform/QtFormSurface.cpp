@@ -322,14 +322,20 @@ void QtFormSurface::MessageBox(const std::string& texto, int estilo)
         return;
     QString mensagem = ToQString(texto);
     mensagem.replace("\r\n", "\n");
-    // No title is given: the box takes the program's display name, as in its menu entry.
-    QMessageBox caixa(IconFor(estilo), QString::fromUtf8("Quadrado mágico"), mensagem, QMessageBox::Ok, &janela_);
-    caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    // No title is given: the box takes the program's display name, as in its menu entry. It
+    // opens over the window and returns at once; the window waits for it as a state of its own.
+    auto* caixa =
+        new QMessageBox(IconFor(estilo), QString::fromUtf8("Quadrado mágico"), mensagem, QMessageBox::Ok, &janela_);
+    caixa->setTextFormat(Qt::PlainText);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->setWindowModality(Qt::WindowModal);
     // The window the box was opened from gets the keyboard back, as with a window manager
-    // that hands it to the owner, so that the focus set next is the focus typed into.
-    if (!janela_.Ending())
-        janela_.activateWindow();
+    // that hands it to the owner, so that the focus set meanwhile is the focus typed into.
+    QObject::connect(caixa, &QDialog::finished, &janela_, [this] {
+        if (!janela_.Ending())
+            janela_.activateWindow();
+    });
+    caixa->open();
 }
 
 void QtFormSurface::SendKeys(const std::string& teclas)

@@ -28,22 +28,27 @@ void EntradaOrdem::txtOrdem_KeyPress(std::int16_t& KeyAscii)
 
 bool EntradaOrdem::Confirma()
 {
-    txtOrdem_LostFocus();
+    Valida(true);
     if (estado_.EntradaInvalida)
         txtOrdem_GotFocus();
     return !estado_.EntradaInvalida;
 }
 
-void EntradaOrdem::txtOrdem_LostFocus()
+void EntradaOrdem::txtOrdem_LostFocus() { Valida(false); }
+
+void EntradaOrdem::Valida(bool sempreRelata)
 {
     estado_.EntradaInvalida = false;
     const std::string texto = superficie_.TextOf(Controle::txtOrdem);
+    calado_ = !sempreRelata && relatado_ == texto;
     const auto inicio = texto.find_first_not_of(' ');
     const std::string aparado =
         inicio == std::string::npos ? std::string() : texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
     FormaOrdem(aparado);
-    if (estado_.EntradaInvalida)
+    if (estado_.EntradaInvalida && !calado_)
         superficie_.SetFocus(Controle::txtOrdem);
+    calado_ = false;
+    relatado_ = estado_.EntradaInvalida ? std::optional(texto) : std::nullopt;
 }
 
 void EntradaOrdem::FormaOrdem(const std::string& texto)
@@ -51,7 +56,8 @@ void EntradaOrdem::FormaOrdem(const std::string& texto)
     int valor = 0;
     for (char c : texto) {
         if (c < '0' || c > '9') {
-            superficie_.Beep();
+            if (!calado_)
+                superficie_.Beep();
             estado_.EntradaInvalida = true;
             return;
         }
@@ -66,9 +72,11 @@ void EntradaOrdem::FormaOrdem(const std::string& texto)
 
 void EntradaOrdem::MostraErro()
 {
+    estado_.EntradaInvalida = true;
+    if (calado_)
+        return;
     superficie_.MessageBox("Entrada incorreta\tReentre!\r\nDigite um inteiro menor ou igual a " +
                                estado_.OrdemMaximaTexto + " ou maior ou igual a 3 \r\n",
                            16);
-    estado_.EntradaInvalida = true;
     superficie_.SetFocus(Controle::txtOrdem);
 }

@@ -146,10 +146,9 @@ void frmQuadrado::AjustaJanelaATela()
 
 void frmQuadrado::cmdIniciar_Click()
 {
-    // A press that moved the focus out of a wrong order text has been answered by its report.
-    if (estado_.EntradaInvalida)
-        return;
-    iniciar_.cmdIniciar_Click();
+    // The box's text, whatever was judged of it before: a wrong one is reported again.
+    if (entrada_.Confirma())
+        iniciar_.cmdIniciar_Click();
 }
 
 void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
@@ -189,11 +188,17 @@ void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
     }
 }
 
-void frmQuadrado::cmdContinua_Click() { reproducao_.Proxima(); }
-void frmQuadrado::cmdAnterior_Click() { reproducao_.Anterior(); }
-void frmQuadrado::cmdReproduzir_Click() { reproducao_.AlternaReproducao(); }
-void frmQuadrado::cmdInicio_Click() { reproducao_.Inicio(); }
-void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); }
+void frmQuadrado::cmdContinua_Click() { reproducao_.Proxima(); FocoNoQuadro(); }
+void frmQuadrado::cmdAnterior_Click() { reproducao_.Anterior(); FocoNoQuadro(); }
+void frmQuadrado::cmdReproduzir_Click() { reproducao_.AlternaReproducao(); FocoNoQuadro(); }
+void frmQuadrado::cmdInicio_Click() { reproducao_.Inicio(); FocoNoQuadro(); }
+void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); FocoNoQuadro(); }
+
+void frmQuadrado::FocoNoQuadro()
+{
+    if (reproducao_.Modelo())
+        superficie_.SetFocus(Controle::picQuadro);
+}
 void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }

@@ -42,6 +42,9 @@ public:
 private:
     void AjustaJanelaATela();
     void DesenhaTextos();
+    // After a playback button: the focus back on the board, so that Space plays and the arrows
+    // step after a click as before it.
+    void FocoNoQuadro();
 
     FormSurface& superficie_;
     EstadoFormulario estado_;

@@ -94,7 +94,6 @@ private slots:
         QTest::addColumn<Controle>("target");
         QTest::newRow("Tab sent as keys") << Leave::SendKeysTab << Controle::cmdIniciar;
         QTest::newRow("Tab typed") << Leave::TypedTab << Controle::cmdIniciar;
-        QTest::newRow("Shift+Tab typed") << Leave::TypedBacktab << Controle::picQuadro;
         QTest::newRow("Enter typed") << Leave::TypedEnter << Controle::cmdIniciar;
         QTest::newRow("mouse on a button") << Leave::MouseClick << Controle::cmdContinua;
         QTest::newRow("mouse on the check box") << Leave::MouseClick << Controle::chkPausado;
@@ -113,18 +112,19 @@ private slots:
         QCOMPARE(form_->events.Count("GotFocus"), 1);
     }
 
-    // Closing needs no valid order: the text is judged when the focus goes on from "Fechar".
+    // Closing needs no valid order: the text is judged when the focus goes on from "Fechar",
+    // which Shift+Tab reaches from the box, "Fechar" being last in the Tab order.
     void theFocusOnItsWayToFecharLeavesTheTextUnjudged()
     {
         ValidateLikeTheProgram();
         Open();
         Box()->setText("99");
         MessageBoxAnswerer respostas;
-        form_->surface.SetFocus(Controle::cmdFechar);
+        LeaveTheBox(Leave::TypedBacktab, Controle::cmdFechar);
         QTRY_COMPARE(QApplication::focusWidget(), Control(Controle::cmdFechar));
         QTest::qWait(50);
         QCOMPARE(form_->events.Count("LostFocus"), 0);
-        QTest::keyClick(Control(Controle::cmdFechar), Qt::Key_Tab);
+        QTest::keyClick(Control(Controle::cmdFechar), Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_COMPARE(respostas.answered, 1);
         QCOMPARE(form_->events.Count("LostFocus"), 1);
         QTRY_COMPARE(QApplication::focusWidget(), Box());
@@ -162,7 +162,8 @@ private slots:
         if (cause == "message box") {
             MessageBoxAnswerer respostas;
             form_->surface.MessageBox("Entrada incorreta", 16);
-            QCOMPARE(respostas.answered, 1);
+            QCOMPARE(respostas.answered, 0);  // the box opens and the call returns
+            QTRY_COMPARE(respostas.answered, 1);
         } else if (cause == "another window") {
             QWidget outra;
             outra.show();

@@ -190,8 +190,8 @@ private slots:
     }
 
     // Enter on the focused "Iniciar" presses it, as on any desktop; Tab from the board goes
-    // back to typing an order.
-    void enterPressesAFocusedIniciarAndTabFromTheBoardReturnsToTheOrderBox()
+    // by "Fechar" back to typing an order.
+    void enterPressesAFocusedIniciarAndTabFromTheBoardReturnsByFecharToTheOrderBox()
     {
         Retype("5");
         LeaveBy(Leave::Tab);
@@ -200,8 +200,70 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
         QCOMPARE(w_->form.Estado().Soma, 65);
         QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
+        QTest::keyClick(w_->Control(Controle::cmdFechar), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), Box());
         QCOMPARE(Box()->selectedText(), QString("5"));
+    }
+
+    // A wrong text is reported once; the board shown can then still be stepped, explained and
+    // exported, while "Iniciar" and Enter report the text again and start nothing.
+    void aWrongOrderNeverLocksTheControlsOfTheBoardShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("past the maximum") << "31" << 1 << 0;
+        QTest::newRow("under the minimum") << "2" << 1 << 0;
+        QTest::newRow("not a number") << "abc" << 0 << 1;
+    }
+    void aWrongOrderNeverLocksTheControlsOfTheBoardShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, messages);
+        QFETCH(int, beeps);
+        MessageBoxAnswerer respostas;
+        QVERIFY(w_->UseOrder(5));
+        QTest::mouseClick(w_->Control(Controle::cmdIniciar), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
+        const Etapas* modelo = w_->form.Andamento().Modelo();
+        QVERIFY(modelo && modelo->NoFim());
+
+        Box()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        Retype(typed);
+        auto* anterior = w_->Control(Controle::cmdAnterior);
+        QTest::mouseClick(anterior, Qt::LeftButton);
+        QTRY_COMPARE(respostas.answered + w_->surface.beeps, 1);
+        QCOMPARE(modelo->Passo(), 25);  // the click was answered by the report
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(Box()->selectedText(), typed);
+
+        for (int vez = 1; vez <= 3; ++vez) {
+            QTest::mouseClick(anterior, Qt::LeftButton);
+            QTRY_COMPARE(modelo->Passo(), 25 - vez);
+        }
+        w_->Tick(Controle::chkExplicar);
+        QTRY_VERIFY(static_cast<QAbstractButton*>(w_->Control(Controle::chkExplicar))->isChecked());
+        QTest::mouseClick(w_->Control(Controle::cmdExportar), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        QApplication::activeModalWidget()->close();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(50);
+        QCOMPARE(respostas.answered, messages);
+        QCOMPARE(w_->surface.beeps, beeps);
+        QCOMPARE(Box()->text(), typed);
+
+        // A start asked for reports it again, by click and by Enter, and keeps the board.
+        QTest::mouseClick(w_->Control(Controle::cmdIniciar), Qt::LeftButton);
+        QTRY_COMPARE(respostas.answered + w_->surface.beeps, 2);
+        QTRY_COMPARE(QApplication::focusWidget(), Box());
+        QCOMPARE(Box()->selectedText(), typed);
+        LeaveBy(Leave::Enter);
+        QTRY_COMPARE(respostas.answered + w_->surface.beeps, 3);
+        QCOMPARE(w_->form.Andamento().Modelo(), modelo);
+        QCOMPARE(modelo->Passo(), 22);
+        CheckNoButtonIsHeldDown();
     }
 
     void pastedTextIsValidatedLikeTypedText_data()

@@ -17,6 +17,8 @@ using BoardChecks::Ink;
 }  // namespace
 
 // "Iniciar" on the program's own window: the board, the numbers press by press with
+Q_DECLARE_METATYPE(Controle)
+
 // "Ver etapas", the sum, and what the other buttons do while a construction waits.
 class StartCommandTest : public QObject {
     Q_OBJECT
@@ -267,6 +269,56 @@ private slots:
         QCOMPARE(Sum(), soma);
         QCOMPARE(static_cast<QAbstractButton*>(w_->Control(Controle::cmdReproduzir))->text(), QString("Reproduzir"));
         QVERIFY(!w_->window.TimerActive());
+    }
+
+    // After a click on any playback button the board has the focus: Space plays, the arrows step.
+    void aClickOnAPlaybackButtonLeavesTheFocusOnTheBoard_data()
+    {
+        QTest::addColumn<Controle>("botao");
+        QTest::addColumn<int>("passo");
+        QTest::newRow("Anterior") << Controle::cmdAnterior << 3;
+        QTest::newRow("Próxima") << Controle::cmdContinua << 5;
+        QTest::newRow("Início") << Controle::cmdInicio << 0;
+        QTest::newRow("Fim") << Controle::cmdFim << 9;
+    }
+    void aClickOnAPlaybackButtonLeavesTheFocusOnTheBoard()
+    {
+        QFETCH(Controle, botao);
+        QFETCH(int, passo);
+        QVERIFY(w_->UseOrder(3));
+        Start(true);
+        for (int k = 0; k < 4; ++k)
+            Key(Qt::Key_Right);
+        Click(botao);
+        QCOMPARE(Step(), passo);
+        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
+        Key(Qt::Key_Left);
+        QCOMPARE(Step(), std::max(passo - 1, 0));
+        Key(Qt::Key_Space);
+        QVERIFY(w_->form.Andamento().Tocando());
+        Click(Controle::cmdReproduzir);
+        QVERIFY(!w_->form.Andamento().Tocando());
+        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
+    }
+
+    // "Próxima" can be pressed only when there is a step to take.
+    void proximaIsEnabledOnlyWhenThereIsANextStep()
+    {
+        auto* proxima = w_->Control(Controle::cmdContinua);
+        QVERIFY(!proxima->isEnabled());
+        QVERIFY(w_->UseOrder(3));
+        Start(true);
+        for (int k = 0; k < 9; ++k) {
+            QVERIFY2(proxima->isEnabled(), qPrintable(QString("step %1").arg(Step())));
+            Click(Controle::cmdContinua);
+        }
+        QCOMPARE(Step(), 9);
+        QVERIFY(!proxima->isEnabled());
+        Click(Controle::cmdAnterior);
+        QVERIFY(proxima->isEnabled());
+        Start(false);
+        QVERIFY(!proxima->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
     }
 
     void clearingVerEtapasDuringAStepByStepConstructionFinishesIt()

@@ -82,17 +82,18 @@ private slots:
         QVERIFY(QFontInfo(fonte).bold());
     }
 
-    void tabGoesFromTheBoxThroughTheButtonsThePlaybackAndTheBoardAndBack()
+    void tabGoesFromTheBoxThroughTheButtonsThePlaybackTheBoardAndFecharAndBack()
     {
         form_->window.show();
         QVERIFY(QTest::qWaitForWindowActive(&form_->window));
         form_->surface.PlaceControl(Controle::picQuadro, 500, 400, 200, 200);
         form_->surface.SetFocus(Controle::txtOrdem);
-        const Controle ordem[] = {Controle::cmdIniciar,    Controle::cmdFechar,   Controle::chkPausado,
-                                  Controle::cmdContinua,   Controle::cmdAnterior, Controle::cmdReproduzir,
-                                  Controle::cmdInicio,     Controle::cmdFim,      Controle::spnVelocidade,
-                                  Controle::sldPasso,      Controle::chkExplicar, Controle::cmdExportar,
-                                  Controle::picQuadro,     Controle::txtOrdem};
+        // "Fechar" last: one Tab too many from the order box must not close the program.
+        const Controle ordem[] = {Controle::cmdIniciar,    Controle::chkPausado,  Controle::cmdContinua,
+                                  Controle::cmdAnterior,   Controle::cmdReproduzir, Controle::cmdInicio,
+                                  Controle::cmdFim,        Controle::spnVelocidade, Controle::sldPasso,
+                                  Controle::chkExplicar,   Controle::cmdExportar, Controle::picQuadro,
+                                  Controle::cmdFechar,     Controle::txtOrdem};
         for (Controle proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(proximo));

@@ -154,15 +154,51 @@ TEST(Digitacao, EnterStartsAGoodOrderAtOnceAndReportsAWrongOneInPlace)
     }
 }
 
-// A press of "Iniciar" that moved the focus out of a wrong text has had its answer: the report.
-TEST(Validacao, AStartPressRightAfterAFailedValidationBuildsNothing)
+// A wrong text is reported the first time the box is left with it; left again with the same
+// text, the focus goes on and the controls work on the board shown, while every start asked for
+// reports it again and builds nothing.
+TEST(Validacao, AWrongTextIsReportedOnceOnLeavingAndAgainOnEveryStart)
 {
-    Janela j;
-    j.Sai("5");
-    j.Sai("50");
-    j.superficie.Limpa();
-    j.janela.cmdIniciar_Click();
-    EXPECT_TRUE(j.superficie.chamadas.empty());
+    struct {
+        const char* texto;
+        const char* relato;
+    } casos[] = {{"50", "MessageBox"}, {"2", "MessageBox"}, {"abc", "Beep"}, {"", "MessageBox"}};
+    for (const auto& caso : casos) {
+        Janela j;
+        j.Sai("5");
+        j.janela.cmdIniciar_Click();
+        const Etapas* mostrado = j.janela.Andamento().Modelo();
+        ASSERT_NE(mostrado, nullptr);
+
+        j.superficie.Limpa();
+        j.Sai(caso.texto);
+        EXPECT_EQ(j.superficie.Com(caso.relato).size(), 1u) << caso.texto;
+        EXPECT_EQ(j.superficie.foco, Controle::txtOrdem);
+
+        for (int vez = 0; vez < 2; ++vez) {
+            j.superficie.Limpa();
+            j.superficie.foco = Controle::cmdAnterior;
+            j.Sai(caso.texto);
+            EXPECT_TRUE(j.superficie.chamadas.empty()) << caso.texto << ": reported twice";
+            j.janela.cmdAnterior_Click();
+            EXPECT_EQ(j.janela.Andamento().Modelo()->Passo(), 24 - vez) << caso.texto;
+        }
+
+        j.superficie.Limpa();
+        j.janela.cmdIniciar_Click();
+        EXPECT_EQ(j.superficie.Com(caso.relato).size(), 1u) << caso.texto;
+        EXPECT_EQ(j.superficie.foco, Controle::txtOrdem);
+        EXPECT_EQ(j.superficie.Com("SetSelection").size(), 1u) << "the text is selected again";
+        EXPECT_EQ(j.janela.Andamento().Modelo()->Passo(), 23) << "no new construction";
+
+        // Put right, the text starts its square; a later wrong text is reported afresh.
+        j.Sai("7");
+        j.janela.cmdIniciar_Click();
+        EXPECT_EQ(j.janela.Andamento().Modelo()->Gravada().ordem, 7);
+        j.superficie.Limpa();
+        j.Sai(caso.texto);
+        EXPECT_EQ(j.superficie.Com(caso.relato).size(), 1u) << caso.texto;
+    }
 }
 
 }  // namespace

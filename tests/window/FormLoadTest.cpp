@@ -88,6 +88,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "SetValue(spnVelocidade,2)",
         "SetRange(sldPasso,0,0)",
         "SetControlText(lblPasso,\"\")",
+        "SetControlEnabled(cmdContinua,0)",
         "SetControlEnabled(cmdAnterior,0)",
         "SetControlEnabled(cmdReproduzir,0)",
         "SetControlEnabled(cmdInicio,0)",
