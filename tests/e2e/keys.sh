@@ -76,6 +76,39 @@ xdotool key Left Home shift+Tab Left
 etapa "Left and Home in the order box step nothing; Left after Shift+Tab does" 24 nao
 check "the order box still shows its 5" "$(lx 38)" "$(ly 109)" "$(lw 47)" "$(lw 44)" 0 0 0 100 3
 
+# A wrong order is reported once, by a box that takes the keyboard until OK; the board shown
+# then goes on stepping with the wrong text still in the order box.
+mensagens() { xdotool search --onlyvisible --name '^Quadrado mágico$' 2>/dev/null | wc -l; }
+clica() { xdotool mousemove $((X + $(lx "$1"))) $((Y + $(ly "$2"))) click 1; }
+clica 61 131
+xdotool key ctrl+a type 31
+clica 1146 156   # "Anterior"
+if e2e_until 10 "$trabalho/shot.png" test "$(mensagens)" -eq 1; then
+  echo "ok   a wrong order and a click elsewhere bring up one error message"
+else
+  echo "FAIL no error message for 31"; falhas=$((falhas + 1))
+fi
+xdotool key Return
+etapa "the click that brought the message stepped nothing" 24 nao
+clica 1146 156
+etapa "Anterior then steps back, the wrong order still typed" 23 nao
+clica 1146 156
+etapa "and again" 22 nao
+if [ "$(mensagens)" -eq 0 ]; then echo "ok   no second message for the same text"
+else echo "FAIL the message came back"; falhas=$((falhas + 1)); fi
+
+# "Fechar" is last in the Tab order: Tab twice from the order box and Space ticks "Ver
+# etapas"; the program goes on, and clearing the box again finishes the construction.
+clica 61 131
+xdotool key ctrl+a type 5
+xdotool key Tab Tab space
+sleep 0.5
+if kill -0 "$ppid" 2>/dev/null; then echo "ok   Tab, Tab and Space from the order box leave the program open"
+else echo "FAIL Tab, Tab and Space closed the program"; falhas=$((falhas + 1)); fi
+xdotool key space
+etapa "Space on the focused Ver etapas clears it and finishes the square" 25 sim
+xdotool mousemove $((X + WIDTH - 5)) $((Y + 5))
+
 cp "$shot" "$copia"
 echo "screenshot in $copia"
 exit $((falhas > 0))
