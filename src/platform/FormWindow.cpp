@@ -15,6 +15,7 @@
 
 #include "BoardControl.h"
 #include "FontFaces.h"
+#include "ScaledStyle.h"
 #include "TextBox.h"
 
 namespace {
@@ -48,7 +49,9 @@ constexpr DesignedControl kDesign[] = {
      "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)"},
     {Controle::chkExplicar, "Explicar", 0, 0, 0, 0, "MS Sans Serif", 9.75,
      "Mostrar a regra de cada etapa, as casas envolvidas e as somas de linhas, colunas e diagonais"},
-    {Controle::lblExplicacao, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
+    // Large enough to be read from the back of a classroom: 9 pixels from ascender to baseline
+    // on a 1366 x 768 screen.
+    {Controle::lblExplicacao, "", 0, 0, 0, 0, "MS Sans Serif", 14},
     {Controle::cmdExportar, "Exportar…", 0, 0, 0, 0, "MS Sans Serif", 9.75,
      "Salvar o quadro como está, ou toda a construção, em PNG, SVG, PDF, GIF ou texto"},
     {Controle::picQuadro, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
@@ -66,6 +69,10 @@ constexpr Controle kTabOrder[] = {Controle::txtOrdem,      Controle::cmdIniciar,
                                   Controle::cmdInicio,     Controle::cmdFim,        Controle::spnVelocidade,
                                   Controle::sldPasso,      Controle::chkExplicar,   Controle::cmdExportar,
                                   Controle::picQuadro,     Controle::cmdFechar};
+
+// The controls whose style draws indicators: they take the scaled style.
+constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::sldPasso,
+                                    Controle::spnVelocidade};
 
 // The stepping keys the window hands on, whatever control but the order box has the focus.
 std::optional<Tecla> SteppingKey(int key)
@@ -223,6 +230,8 @@ FormWindow::~FormWindow()
 
 void FormWindow::CreateControls()
 {
+    estilo_ = new ScaledStyle;
+    estilo_->setParent(this);
     const QPointF tpp = TwipsPerPixel();
     for (const DesignedControl& d : kDesign) {
         QWidget* controle = Create(d, this);
@@ -235,6 +244,8 @@ void FormWindow::CreateControls()
     }
     for (const auto& [controle, dica] : kTips)
         Control(controle)->setToolTip(QString::fromUtf8(dica));
+    for (Controle controle : kIndicators)
+        Control(controle)->setStyle(estilo_);
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());
     SetControlBackground(Controle::Label1, CaptionTextColour());
     SetControlBackground(Controle::chkPausado, Qt::white);
@@ -381,6 +392,16 @@ void FormWindow::SetClientSize(QSize pixels)
 
 void FormWindow::ScaleFonts(double fator)
 {
+    if (estilo_->Scale() != fator) {
+        estilo_->SetScale(fator);
+        // The controls ask their style for its measures again: the speed box lays out its
+        // arrows and its text anew, and each control is drawn again.
+        for (Controle controle : kIndicators) {
+            QEvent mudou(QEvent::StyleChange);
+            QCoreApplication::sendEvent(Control(controle), &mudou);
+            Control(controle)->update();
+        }
+    }
     for (const DesignedControl& d : kDesign)
         Control(d.controle)->setFont(ProgramFont(d.face, d.pontos * fator));
 }

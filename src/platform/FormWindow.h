@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QKeyEvent;
+class ScaledStyle;
 class TextBox;
 
 // The program's one window, "Form1": the seven designed controls over the kept drawing. It
@@ -41,7 +42,8 @@ public:
     void SetClientSize(QSize pixels);
     // Runs on every change of size, before the program hears of it: the layout's own part.
     void OnResize(std::function<void()> relayout) { aoRedimensionar_ = std::move(relayout); }
-    // Every control's type, at its designed size times this.
+    // Every control's type, and the indicators of the check boxes, the slider and the speed
+    // box, at their designed size times this.
     void ScaleFonts(double fator);
     Canvas& Drawing() { return canvas_; }
     const QImage& Image() const { return canvas_.Image(); }
@@ -71,6 +73,7 @@ private:
     }
 
     std::array<QWidget*, QuantidadeDeControles> controles_{};
+    ScaledStyle* estilo_ = nullptr;
     QTimer relogio_;
     QMetaObject::Connection aoMudarFoco_;
     FormEvents* eventos_ = nullptr;

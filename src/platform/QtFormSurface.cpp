@@ -1,6 +1,8 @@
 #include "QtFormSurface.h"
 
 #include <QApplication>
+#include <QtMath>
+#include <cmath>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +26,8 @@ namespace {
 // The frame and caption bar are taken to be this wide and tall whatever the window manager
 // draws, so that a requested outer size always gives the same client area.
 constexpr int kFrameAcross = 8, kFrameDown = 34;
+// An 800 x 600 screen shows the layout's 1024 units down in 566 pixels.
+constexpr double kLeastScale = 0.55;
 
 // Where the settings kept between runs live: the user's configuration folder.
 constexpr const char* kOrganizacao = "quadrado-magico";
@@ -132,6 +136,9 @@ void QtFormSurface::SetTwipScale()
 void QtFormSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
 {
     mapa_.UseLogical(x1, y1, x2, y2);
+    // No smaller than the units at the scale of an 800 x 600 screen, the least at which the
+    // type of the controls and of the largest boards can still be read.
+    janela_.setMinimumSize(qCeil(std::abs(x2 - x1) * kLeastScale), qCeil(std::abs(y2 - y1) * kLeastScale));
     Relayout();
 }
 

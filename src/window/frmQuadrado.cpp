@@ -36,7 +36,7 @@ constexpr Lugar Lugares[] = {
     {Controle::lblPasso, 1104, 222, 172, 24, false},
     {Controle::sldPasso, 1104, 248, 172, 26, false},
     {Controle::chkExplicar, 1104, 296, 172, 25, false},
-    {Controle::lblExplicacao, 1104, 326, 172, 330, false},
+    {Controle::lblExplicacao, 1104, 326, 172, 604, false},
     {Controle::cmdExportar, 1104, 940, 172, 30},
     // Where a 1280 x 1024 screen showed them, placed in twips.
     {Controle::lblOrdem, 10, 6, 120, 35, false},

@@ -2,7 +2,11 @@
 #include <QtTest>
 #include <memory>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleOption>
 
 #include "BoardChecks.h"
 #include "Explicacao.h"
@@ -185,9 +189,22 @@ class ScreensTest : public QObject {
                                   .arg(i + 1).arg(j + 1).arg(Where(marca.topLeft()));
             }
 
+        // The sentence is read from the back of a classroom: 9 pixels from ascender to
+        // baseline on a screen 768 pixels tall or more; and the longest of the construction
+        // fits its label.
         const auto* rotulo = static_cast<const QLabel*>(w_->Control(Controle::lblExplicacao));
+        const int letra = rotulo->fontMetrics().tightBoundingRect("dhl").height();
+        if (w_->window.screen()->geometry().height() >= 768 && letra < 9)
+            falhas << QString("the explanation's letters are %1 pixels high").arg(letra);
         Etapas etapas = *w_->form.Andamento().Modelo();
-        for (int passo : {0, 1, etapas.Passo()}) {
+        QList<QPair<int, int>> comprimentos;
+        for (int passo = 0; passo <= etapas.Total(); ++passo) {
+            etapas.VaiPara(passo);
+            comprimentos << qMakePair(-int(Frase(etapas).size()), passo);
+        }
+        std::sort(comprimentos.begin(), comprimentos.end());
+        for (int k = 0; k < std::min<int>(5, comprimentos.size()); ++k) {
+            const int passo = comprimentos[k].second;
             etapas.VaiPara(passo);
             const QString frase = QString::fromStdString(Frase(etapas));
             const int altura = rotulo->fontMetrics()
@@ -266,12 +283,55 @@ private slots:
         }
     }
 
+    // The check boxes' squares, the slider's handle and the speed box's arrows keep the
+    // proportion to their controls that they have at the layout's own size, on every size the
+    // window takes; and it takes none smaller than where they can still be read.
+    void theIndicatorsScaleWithTheControlsAndTheWindowStopsWhereTheyCanStillBeRead()
+    {
+        QVERIFY(OpenWindow());
+        auto proporcoes = [this] {
+            QList<double> medidas;
+            for (Controle c : {Controle::chkPausado, Controle::chkExplicar}) {
+                auto* caixa = static_cast<QCheckBox*>(w_->Control(c));
+                QStyleOptionButton opcao;
+                opcao.initFrom(caixa);
+                const int quadrado = caixa->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, caixa).height();
+                medidas << quadrado / double(QFontMetrics(caixa->font()).height());
+            }
+            auto* barra = static_cast<QSlider*>(w_->Control(Controle::sldPasso));
+            medidas << barra->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, barra) / double(barra->height());
+            auto* velocidade = static_cast<QSpinBox*>(w_->Control(Controle::spnVelocidade));
+            QStyleOptionSpinBox caixa;
+            caixa.initFrom(velocidade);
+            caixa.frame = true;
+            caixa.subControls = QStyle::SC_All;
+            const QRect seta =
+                velocidade->style()->subControlRect(QStyle::CC_SpinBox, &caixa, QStyle::SC_SpinBoxUp, velocidade);
+            medidas << seta.width() / double(velocidade->width());
+            return medidas;
+        };
+        const QSize ajustado = Client();
+        w_->window.resize(1280, 1024);
+        const QList<double> desenhadas = proporcoes();
+        const char* nomes[] = {"Ver etapas", "Explicar", "the slider's handle", "the speed box's arrows"};
+        for (const QSize tamanho : {ajustado, QSize(400, 300), ajustado * 2}) {
+            w_->window.resize(tamanho);
+            const QString onde = QString("%1 x %2").arg(Client().width()).arg(Client().height());
+            QVERIFY2(Client().width() >= 704 && Client().height() >= 564, qPrintable(onde + ": smaller than legible"));
+            const QList<double> agora = proporcoes();
+            for (int k = 0; k < desenhadas.size(); ++k)
+                QVERIFY2(agora[k] >= desenhadas[k] * 0.75 && agora[k] <= desenhadas[k] * 1.35,
+                         qPrintable(QString("%1: %2 at %3 of its control, %4 as designed")
+                                        .arg(onde, nomes[k]).arg(agora[k]).arg(desenhadas[k])));
+        }
+    }
+
     // Sizes not of 4 : 3, larger and smaller than the screen's, wider and taller than the layout.
     void aBoardDrawnAgainAtANewWindowSizeStillFitsBesideTheTextsAndControlsWithSquareCells_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("order");
-        for (const QSize tamanho : {QSize(700, 520), QSize(1500, 900), QSize(640, 900)})
+        for (const QSize tamanho : {QSize(710, 570), QSize(1500, 900), QSize(720, 900)})
             for (int n : {3, 30})
                 QTest::newRow(
                     qPrintable(QString("%1 x %2, order %3").arg(tamanho.width()).arg(tamanho.height()).arg(n)))

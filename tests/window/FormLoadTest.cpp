@@ -77,7 +77,7 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PlaceControl(lblPasso,1104,222,172,24)",
         "PlaceControl(sldPasso,1104,248,172,26)",
         "PlaceControl(chkExplicar,1104,296,172,25)",
-        "PlaceControl(lblExplicacao,1104,326,172,330)",
+        "PlaceControl(lblExplicacao,1104,326,172,604)",
         "PlaceControl(cmdExportar,1104,940,172,30)",
         "SetControlBackColor(cmdExportar,16120575)",
         "PlaceControl(lblOrdem,10,6,120,35)",
