@@ -33,7 +33,7 @@ void BM_DrawFrames(benchmark::State& state)
         vazio.Inicio();
         quadro.Desenha(vazio);
         for (const Passo& p : etapas.Gravada().passos) {
-            quadro.Celula(p.linha, p.coluna, p.valor);
+            p.ParaCadaEscrita([&](const Escrita& e) { quadro.Celula(e.linha, e.coluna, e.valor); });
             benchmark::DoNotOptimize(superficie->Image().constBits());
             benchmark::DoNotOptimize(superficie->TakeChanged());
         }
@@ -92,7 +92,7 @@ void BM_GifFirstFrame(benchmark::State& state)
     }
 }
 
-// Order 30 takes 900 steps, order 28 the most of all, 1176.
+// Order 30 takes 900 steps, order 28 the most of all, 980.
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"order", "side"})->Args({30, 800})->Args({28, 800})->Args({30, 2000})->Unit(benchmark::kMillisecond);

@@ -170,7 +170,7 @@ void BoardFloor::Move(int antes, int agora)
     if (antes == Total())
         Wipe(pintor, 4, 396, 178, 545);
     if (agora == antes + 1) {
-        Cell(pintor, construcao_.passos[std::size_t(antes)]);
+        construcao_.passos[std::size_t(antes)].ParaCadaEscrita([&](const Escrita& e) { Cell(pintor, e); });
     } else {
         Board(pintor);
         Cells(pintor, agora);
@@ -212,11 +212,13 @@ void BoardFloor::Cells(QPainter& pintor, int agora)
 {
     const auto& passos = construcao_.passos;
     for (int s = 0; s < agora; ++s)
-        if (passos[std::size_t(s)].proximaEscrita >= agora)
-            Cell(pintor, passos[std::size_t(s)]);
+        passos[std::size_t(s)].ParaCadaEscrita([&](const Escrita& e) {
+            if (e.proximaEscrita >= agora)
+                Cell(pintor, e);
+        });
 }
 
-void BoardFloor::Cell(QPainter& pintor, const Passo& p)
+void BoardFloor::Cell(QPainter& pintor, const Escrita& p)
 {
     const int lado = estado_.Lado;
     const int x = estado_.Esquerda + (p.coluna - 1) * lado, y = estado_.Topo + (p.linha - 1) * lado;

@@ -57,7 +57,7 @@ private:
     QPoint Pixel(int x, int y) const { return Pixel(double(x), double(y)); }
     void Board(QPainter& pintor);
     void Cells(QPainter& pintor, int agora);
-    void Cell(QPainter& pintor, const Passo& passo);
+    void Cell(QPainter& pintor, const Escrita& escrita);
     void Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro);
     void Print(QPainter& pintor, QPoint canto, const Texto& texto);
     void PrintLines(QPainter& pintor, double x, const Linhas& linhas);

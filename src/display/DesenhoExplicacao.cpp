@@ -11,8 +11,8 @@
 namespace {
 
 constexpr Cor Preto = Rgb(0, 0, 0);
-// The cell just written: a full outline. The other cell of the step (the one tried, or the
-// exchange's partner): corner brackets. A walk leaving the board: arrows outside it.
+// The cells just written, one or an exchange's two: a full outline. The cell the walk tried and
+// found taken: corner brackets. A walk leaving the board: arrows outside it.
 constexpr Cor CorAtual = Rgb(0, 70, 200);
 constexpr Cor CorOutra = Rgb(200, 20, 20);
 // Cells of the 4 x 4 blocks' diagonals: a lighter fill and a stroke across the bottom-right
@@ -129,13 +129,12 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
     const ::Passo* p = etapas.Ultimo();
     if (!p)
         return;
-    Contorno(g, p->linha, p->coluna, CorAtual);
+    // Both cells of an exchange are written in the step: both are outlined.
+    p->ParaCadaEscrita([&](const Escrita& e) { Contorno(g, e.linha, e.coluna, CorAtual); });
     const Motivo& m = p->motivo;
     const float braco = F(g.lado) / 4;
     switch (m.regra) {
-    case Regra::OcupadaDesce:
-    case Regra::Troca:
-    case Regra::TrocaEspelho: {
+    case Regra::OcupadaDesce: {
         const float x = F(g.esquerda + (m.outraColuna - 1) * g.lado), y = F(g.topo + (m.outraLinha - 1) * g.lado);
         Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, CorOutra);
         break;
@@ -194,8 +193,10 @@ void DesenhoExplicacao::SaiPelaDireita(const GeometriaExplicada& g, float y)
 
 void DesenhoExplicacao::Contorno(const GeometriaExplicada& g, int i, int j, Cor cor)
 {
+    // As far in as the brackets: the two cells of an exchange that meet at a corner leave the
+    // grid line between them whole even at the smallest scales.
     const float x = F(g.esquerda + (j - 1) * g.lado), y = F(g.topo + (i - 1) * g.lado);
-    superficie_.DrawBox(x + 2, y + 2, x + F(g.lado) - 2, y + F(g.lado) - 2, cor);
+    superficie_.DrawBox(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, cor);
 }
 
 void DesenhoExplicacao::Cantoneiras(float x1, float y1, float x2, float y2, float braco, Cor cor)

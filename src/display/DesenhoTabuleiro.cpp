@@ -150,10 +150,11 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
     const auto& passos = etapas.Gravada().passos;
     const int k = etapas.Passo();
     for (int s = 0; s < k; ++s) {
-        const Passo& p = passos[static_cast<std::size_t>(s)];
         // A number written over later in the first k steps would only be boxed over again.
-        if (p.proximaEscrita >= k)
-            DesenhaCelula(p.linha, p.coluna, p.valor);
+        passos[static_cast<std::size_t>(s)].ParaCadaEscrita([&](const Escrita& e) {
+            if (e.proximaEscrita >= k)
+                DesenhaCelula(e.linha, e.coluna, e.valor);
+        });
     }
     if (explicar_) {
         explicacao_.Desenha(geometria_, etapas);
@@ -168,10 +169,9 @@ void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
         return;
     }
     const auto& passos = etapas.Gravada().passos;
-    for (int s = de; s < etapas.Passo(); ++s) {
-        const Passo& p = passos[static_cast<std::size_t>(s)];
-        DesenhaCelula(p.linha, p.coluna, p.valor);
-    }
+    for (int s = de; s < etapas.Passo(); ++s)
+        passos[static_cast<std::size_t>(s)].ParaCadaEscrita(
+            [this](const Escrita& e) { DesenhaCelula(e.linha, e.coluna, e.valor); });
 }
 
 void DesenhoTabuleiro::DesenhaVazio(int n)

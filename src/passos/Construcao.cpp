@@ -13,13 +13,20 @@ public:
 
     void Coloca(std::int16_t i, std::int16_t j, const Motivo& motivo) override
     {
+        Escrita escrita;
+        escrita.linha = static_cast<std::int8_t>(i);
+        escrita.coluna = static_cast<std::int8_t>(j);
+        escrita.valor = matriz_(i, j);
+        escrita.anterior = mostrado_(i, j);
+        mostrado_(i, j) = escrita.valor;
+        // An exchange is one step: its mirror's placement joins the diagonal cell's.
+        if (motivo.regra == Regra::TrocaEspelho && !construcao_.passos.empty()) {
+            construcao_.passos.back().espelho = escrita;
+            return;
+        }
         Passo passo;
-        passo.linha = static_cast<std::int8_t>(i);
-        passo.coluna = static_cast<std::int8_t>(j);
-        passo.valor = matriz_(i, j);
-        passo.anterior = mostrado_(i, j);
+        static_cast<Escrita&>(passo) = escrita;
         passo.motivo = motivo;
-        mostrado_(i, j) = passo.valor;
         construcao_.passos.push_back(passo);
     }
 
@@ -33,7 +40,7 @@ int TamanhoDaFase(std::int16_t ordem, int passo)
 {
     switch (ClasseDaOrdem(ordem)) {
     case ClasseOrdem::Impar: return ordem;
-    case ClasseOrdem::DuplamentePar: return passo < ordem * ordem ? ordem * ordem : ordem * ordem / 2;
+    case ClasseOrdem::DuplamentePar: return passo < ordem * ordem ? ordem * ordem : ordem * ordem / 4;
     case ClasseOrdem::SimplesmentePar: return 4;
     }
     return 1;
@@ -47,7 +54,7 @@ std::optional<Construcao> GravaConstrucao(std::int16_t ordem, Grade& matriz)
         return std::nullopt;
     Construcao construcao;
     construcao.ordem = ordem;
-    construcao.passos.reserve(static_cast<std::size_t>(3 * ordem * ordem / 2));
+    construcao.passos.reserve(static_cast<std::size_t>(5 * ordem * ordem / 4));
     // The walks find their way by the empty cells.
     matriz.Esvazia();
     Gravacao gravacao(matriz, construcao);
@@ -65,10 +72,11 @@ std::optional<Construcao> GravaConstrucao(std::int16_t ordem, Grade& matriz)
     std::array<std::int16_t, Grade::Tamanho * Grade::Tamanho> seguinte;
     seguinte.fill(static_cast<std::int16_t>(total));
     for (int passo = total - 1; passo >= 0; --passo) {
-        Passo& p = construcao.passos[static_cast<std::size_t>(passo)];
-        std::int16_t& proxima = seguinte[static_cast<std::size_t>(p.linha * Grade::Tamanho + p.coluna)];
-        p.proximaEscrita = proxima;
-        proxima = static_cast<std::int16_t>(passo);
+        construcao.passos[static_cast<std::size_t>(passo)].ParaCadaEscrita([&](Escrita& e) {
+            std::int16_t& proxima = seguinte[static_cast<std::size_t>(e.linha * Grade::Tamanho + e.coluna)];
+            e.proximaEscrita = proxima;
+            proxima = static_cast<std::int16_t>(passo);
+        });
     }
     return construcao;
 }

@@ -7,7 +7,8 @@
 #include "Grade.h"
 #include "Passo.h"
 
-// A whole construction, recorded before anything is drawn: at most 1176 steps, for order 28.
+// A whole construction, recorded before anything is drawn: at most 980 steps, for order 28
+// (N * N numbers, then N * N / 4 exchanges of two cells each).
 struct Construcao {
     std::int16_t ordem = 0;
     std::vector<Passo> passos;
@@ -18,5 +19,6 @@ struct Construcao {
 };
 
 // Empties the grid, runs the construction of the order's class into it and records every
-// placement. Nothing, and the grid untouched, for an order outside 3..30.
+// placement as a step, an exchange's two as one. Nothing, and the grid untouched, for an order
+// outside 3..30.
 std::optional<Construcao> GravaConstrucao(std::int16_t ordem, Grade& matriz);

@@ -14,15 +14,14 @@ bool Etapas::VaiPara(int passo)
     passo = std::clamp(passo, 0, Total());
     if (passo == passo_)
         return false;
-    // Each step stores what it overwrote, so going back undoes steps one by one, exchanges too.
-    while (passo_ < passo) {
-        const ::Passo& p = construcao_.passos[static_cast<std::size_t>(passo_++)];
-        quadro_(p.linha, p.coluna) = p.valor;
-    }
-    while (passo_ > passo) {
-        const ::Passo& p = construcao_.passos[static_cast<std::size_t>(--passo_)];
-        quadro_(p.linha, p.coluna) = p.anterior;
-    }
+    // Each cell a step writes stores what it overwrote, so going back undoes steps one by one,
+    // both cells of an exchange together.
+    while (passo_ < passo)
+        construcao_.passos[static_cast<std::size_t>(passo_++)].ParaCadaEscrita(
+            [this](const Escrita& e) { quadro_(e.linha, e.coluna) = e.valor; });
+    while (passo_ > passo)
+        construcao_.passos[static_cast<std::size_t>(--passo_)].ParaCadaEscrita(
+            [this](const Escrita& e) { quadro_(e.linha, e.coluna) = e.anterior; });
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "Grade.h"
 
 // A recorded construction seen at one step k, 0 <= k <= T: the board after its first k
-// placements. Every move lands inside 0..T and reports whether the step changed.
+// steps. Every move lands inside 0..T and reports whether the step changed.
 class Etapas {
 public:
     explicit Etapas(Construcao construcao);
@@ -13,9 +13,9 @@ public:
     int Passo() const { return passo_; }
     int Total() const { return construcao_.Total(); }
     bool NoFim() const { return passo_ == Total(); }
-    // The grid as the first k placements left it; rows and columns 1..N.
+    // The grid as the first k steps left it; rows and columns 1..N.
     const Grade& Quadro() const { return quadro_; }
-    // The step that made the last placement shown, if any.
+    // The last step shown, if any.
     const ::Passo* Ultimo() const;
 
     bool Avanca() { return VaiPara(passo_ + 1); }

@@ -66,11 +66,11 @@ std::string Explica(const Etapas& etapas, const Passo& p)
     case Regra::Natural:
         return "Em ordem, linha por linha: o " + N(v) + " vai na linha " + N(p.linha) + ", coluna " + N(p.coluna) + ".";
     case Regra::Troca:
-        return "A casa do " + N(p.anterior) + " está numa diagonal de um bloco 4×4: recebe " + N(n * n + 1) + " − " +
-               N(p.anterior) + " = " + N(v) + ".";
     case Regra::TrocaEspelho:
-        return "A casa simétrica, que tinha o " + N(p.anterior) + ", recebe o " + N(v) + ": o " + N(v) + " e o " +
-               N(p.anterior) + " trocaram de lugar.";
+        // One step writes both cells: the mirror held the complement the diagonal cell takes.
+        return "A casa do " + N(p.anterior) + " está numa diagonal de um bloco 4×4 e recebe " + N(n * n + 1) + " − " +
+               N(p.anterior) + " = " + N(v) + "; a casa simétrica, que tinha o " + N(p.espelho.anterior) +
+               ", recebe o " + N(p.espelho.valor) + ": o " + N(p.anterior) + " e o " + N(v) + " trocaram de lugar.";
     case Regra::BlocoL:
     case Regra::BlocoU:
     case Regra::BlocoX: {

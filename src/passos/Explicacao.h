@@ -5,7 +5,7 @@
 #include "Etapas.h"
 
 // The rule behind the board as shown, in one or two short Portuguese sentences: what the last
-// placement did and why; before the first, how the order's method begins; at the end, the sum.
+// step did and why; before the first, how the order's method begins; at the end, the sum.
 std::string Frase(const Etapas& etapas);
 
 // How the LUX block walk came to the block of the step shown, named as the odd walk's moves:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <sstream>
 
 #include "ConstroiQuadrado.h"
@@ -147,7 +148,7 @@ std::vector<PassoAVer> PassosDasOrdens()
 {
     std::vector<PassoAVer> passos;
     for (int n : {3, 4, 5, 6, 8, 10, 12, 16, 29, 30}) {
-        const int t = n * n + (n % 4 == 0 ? n * n / 2 : 0);
+        const int t = n * n + (n % 4 == 0 ? n * n / 4 : 0);
         for (int k : {0, 1, t / 3, t / 2, t - 1, t})
             passos.push_back({n, k});
     }
@@ -167,14 +168,15 @@ TEST(SomasNoPasso, TheFillAloneOfAnOrderDivisibleByFourLeavesTheRowsUnequal)
 
 struct Marcas {
     int ordem, passo;
-    std::pair<int, int> atual, outra;
+    std::vector<std::pair<int, int>> atuais;
+    std::pair<int, int> outra;
     bool setas;
     friend void PrintTo(const Marcas& m, std::ostream* saida) { *saida << "order " << m.ordem << " step " << m.passo; }
 };
 
 class MarcasDoPasso : public testing::TestWithParam<Marcas> {};
 
-TEST_P(MarcasDoPasso, OutlineTheCellWrittenBracketTheOtherAndArrowAWalkOffTheBoard)
+TEST_P(MarcasDoPasso, OutlineTheCellsWrittenBracketTheOneTriedAndArrowAWalkOffTheBoard)
 {
     const Marcas& m = GetParam();
     Explicado q(m.ordem, m.passo);
@@ -201,8 +203,7 @@ TEST_P(MarcasDoPasso, OutlineTheCellWrittenBracketTheOtherAndArrowAWalkOffTheBoa
                 ADD_FAILURE() << "a red stroke runs from a cell into another or off the board";
         }
 
-    EXPECT_EQ(contornadas, (m.atual == std::pair{0, 0} ? std::vector<std::pair<int, int>>{}
-                                                       : std::vector<std::pair<int, int>>{m.atual}));
+    EXPECT_EQ(contornadas, m.atuais);
     if (m.outra == std::pair{0, 0})
         EXPECT_TRUE(tracos.empty());
     else
@@ -211,17 +212,19 @@ TEST_P(MarcasDoPasso, OutlineTheCellWrittenBracketTheOtherAndArrowAWalkOffTheBoa
 }
 
 INSTANTIATE_TEST_SUITE_P(Regras, MarcasDoPasso, testing::Values(
-    Marcas{5, 0, {0, 0}, {0, 0}, false},
-    Marcas{5, 1, {1, 3}, {0, 0}, false},
-    Marcas{5, 2, {5, 4}, {0, 0}, true},   // over the top into the bottom row
-    Marcas{5, 4, {3, 1}, {0, 0}, true},   // off the right edge into the first column
-    Marcas{5, 6, {3, 2}, {1, 3}, false},  // up and right was taken by 1
-    Marcas{5, 16, {2, 5}, {0, 0}, false}, // the corner: straight down
-    Marcas{8, 65, {1, 1}, {8, 8}, false}, // 1 becomes 64, its mirror still holds 64
-    Marcas{8, 66, {8, 8}, {1, 1}, false},
-    Marcas{6, 3, {2, 4}, {0, 0}, false},
-    Marcas{6, 5, {5, 5}, {0, 0}, true},   // the block walk over the top
-    Marcas{6, 9, {3, 2}, {0, 0}, true})); // and past the right edge
+    Marcas{5, 0, {}, {0, 0}, false},
+    Marcas{5, 1, {{1, 3}}, {0, 0}, false},
+    Marcas{5, 2, {{5, 4}}, {0, 0}, true},   // over the top into the bottom row
+    Marcas{5, 4, {{3, 1}}, {0, 0}, true},   // off the right edge into the first column
+    Marcas{5, 6, {{3, 2}}, {1, 3}, false},  // up and right was taken by 1
+    Marcas{5, 16, {{2, 5}}, {0, 0}, false}, // the corner: straight down
+    Marcas{8, 64, {{8, 8}}, {0, 0}, false}, // the end of the fill
+    Marcas{8, 65, {{1, 1}, {8, 8}}, {0, 0}, false}, // 1 and 64 exchanged: both cells written
+    Marcas{8, 66, {{1, 4}, {8, 5}}, {0, 0}, false},
+    Marcas{4, 20, {{2, 3}, {3, 2}}, {0, 0}, false}, // the last exchange, two cells meeting at a corner
+    Marcas{6, 3, {{2, 4}}, {0, 0}, false},
+    Marcas{6, 5, {{5, 5}}, {0, 0}, true},   // the block walk over the top
+    Marcas{6, 9, {{3, 2}}, {0, 0}, true})); // and past the right edge
 
 // The block walk found the block up and right filled: brackets round that whole block.
 TEST(MarcasDoPasso, ABlockFoundFilledIsBracketedWhole)

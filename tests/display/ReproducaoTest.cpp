@@ -1,23 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "Quadro.h"
 
 namespace {
 
-// The board drawn is the model's board at its step, the sum shows exactly at the end, and the
-// slider and its label tell the step.
+// The board drawn is the model's board at its step and shows no number twice, the sum shows
+// exactly at the end, and the slider and its label tell the step.
 std::string FalhaDoDesenho(Quadro& q)
 {
     const Etapas& e = *q.reproducao.Modelo();
     const auto d = q.Desenhado();
+    std::vector<bool> visto(901);
     for (int i = 1; i <= e.Gravada().ordem; ++i)
-        for (int j = 1; j <= e.Gravada().ordem; ++j)
-            if (d.celulas(i, j) != e.Quadro()(i, j))
+        for (int j = 1; j <= e.Gravada().ordem; ++j) {
+            const int v = d.celulas(i, j);
+            if (v > 0 && visto[static_cast<std::size_t>(v)])
+                return std::to_string(v) + " drawn twice at step " + std::to_string(e.Passo());
+            visto[static_cast<std::size_t>(v)] = true;
+            if (v != e.Quadro()(i, j))
                 return "cell (" + std::to_string(i) + "," + std::to_string(j) + ") shows " +
                        std::to_string(d.celulas(i, j)) + " at step " + std::to_string(e.Passo()) + ", not " +
                        std::to_string(e.Quadro()(i, j));
+        }
     if (d.soma.has_value() != e.NoFim())
         return "sum " + std::string(d.soma ? "shown" : "missing") + " at step " + std::to_string(e.Passo());
     const std::string rotulo = "passo " + std::to_string(e.Passo()) + " de " + std::to_string(e.Total());
@@ -26,17 +33,19 @@ std::string FalhaDoDesenho(Quadro& q)
     return "";
 }
 
-TEST(Reproducao, WithVerEtapasEachProximaShowsOneMoreNumberAndTheSumAfterTheLast)
+TEST(Reproducao, WithVerEtapasEachProximaShowsOneMoreNumberOrAnExchangeAndTheSumAfterTheLast)
 {
     for (int ordem : {3, 4, 6, 8}) {
         Quadro q;
         q.Inicia(ordem, true);
         const int total = q.reproducao.Modelo()->Total();
-        EXPECT_EQ(total, ordem % 4 == 0 ? 3 * ordem * ordem / 2 : ordem * ordem);
+        EXPECT_EQ(total, ordem % 4 == 0 ? 5 * ordem * ordem / 4 : ordem * ordem);
         for (int k = 1; k <= total; ++k) {
             const std::size_t antes = q.superficie.Com("PrintLine( ").size();
             q.reproducao.Proxima();
-            EXPECT_EQ(q.superficie.Com("PrintLine( ").size() - antes, k < total ? 1u : 2u) << "press " << k;
+            // An exchange prints its two cells; the last step the sum too.
+            const std::size_t celulas = k > ordem * ordem ? 2u : 1u;
+            EXPECT_EQ(q.superficie.Com("PrintLine( ").size() - antes, celulas + (k < total ? 0u : 1u)) << "press " << k;
             ASSERT_EQ(FalhaDoDesenho(q), "") << "order " << ordem;
         }
         EXPECT_EQ(q.estado.Soma, ordem * (ordem * ordem + 1) / 2);
@@ -83,15 +92,28 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, MovimentoQualquer, testing::Values(
                                                  FaseAnterior, Fim, FaseAnterior},
             {0, 5, 10, 11, 10, 5, 25, 20}},
     Caminho{4, "back across the exchanges", {Anterior, Anterior, VaiPara(17), VaiPara(16), VaiPara(3), Fim},
-            {23, 22, 17, 16, 3, 24}},
+            {19, 18, 17, 16, 3, 20}},
     Caminho{8, "fill and exchanges as phases", {Inicio, FaseSeguinte, Proxima, FaseAnterior, FaseSeguinte,
                                                FaseSeguinte},
-            {0, 64, 65, 64, 96, 96}},
+            {0, 64, 65, 64, 80, 80}},
     Caminho{6, "blocks of four and clamped jumps", {VaiPara(-5), VaiPara(99), VaiPara(13), FaseAnterior,
                                                    FaseSeguinte},
             {0, 36, 13, 12, 16}},
     Caminho{30, "the largest board back and forth", {VaiPara(450), Anterior, VaiPara(899), Inicio, Fim},
             {450, 449, 899, 0, 900}}));
+
+// Going back draws the board whole at each step, from what each cell was written last.
+TEST(Reproducao, EachAnteriorFromTheEndDrawsTheModelsBoardWithEveryNumberOnce)
+{
+    for (int ordem : {4, 8, 12}) {
+        Quadro q;
+        q.Inicia(ordem);
+        while (q.reproducao.Modelo()->Passo() > 0) {
+            q.reproducao.Anterior();
+            ASSERT_EQ(FalhaDoDesenho(q), "") << "order " << ordem;
+        }
+    }
+}
 
 TEST(Reproducao, PlaysAStepATickAtTheChosenSpeedAndStopsAtTheEnd)
 {

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ConstroiQuadrado.h"
@@ -46,11 +48,20 @@ std::string TextoDoPasso(int linha, int coluna, int valor, const Motivo& motivo)
     return texto.str();
 }
 
+// An exchange's second cell, written in the same step as its first.
+std::string TextoDoEspelho(int linha, int coluna, int valor)
+{
+    return " + (" + std::to_string(linha) + "," + std::to_string(coluna) + ")=" + std::to_string(valor);
+}
+
 std::vector<std::string> TextosDosPassos(const Construcao& construcao)
 {
     std::vector<std::string> textos;
-    for (const Passo& p : construcao.passos)
+    for (const Passo& p : construcao.passos) {
         textos.push_back(TextoDoPasso(p.linha, p.coluna, p.valor, p.motivo));
+        if (p.TemEspelho())
+            textos.back() += TextoDoEspelho(p.espelho.linha, p.espelho.coluna, p.espelho.valor);
+    }
     return textos;
 }
 
@@ -85,18 +96,27 @@ void Suja(Grade& matriz)
             matriz(i, j) = static_cast<std::int16_t>(1 + (7 * i + 13 * j) % 900);
 }
 
-// Each placement as the construction itself reports it, the number read from the grid then.
+// Each placement as the construction itself reports it, the number read from the grid then; the
+// mirror of an exchange joins the placement of the cell it names, which it must follow.
 class Anotador : public Colocador {
 public:
     explicit Anotador(const Grade& matriz) : matriz_(matriz) {}
     void Coloca(std::int16_t i, std::int16_t j, const Motivo& motivo) override
     {
-        textos.push_back(TextoDoPasso(i, j, matriz_(i, j), motivo));
+        if (motivo.regra != Regra::TrocaEspelho)
+            textos.push_back(TextoDoPasso(i, j, matriz_(i, j), motivo));
+        else if (textos.empty() || motivo.outraLinha != ultimaLinha_ || motivo.outraColuna != ultimaColuna_)
+            textos.push_back("a mirror not after its exchange");
+        else
+            textos.back() += TextoDoEspelho(i, j, matriz_(i, j));
+        ultimaLinha_ = i;
+        ultimaColuna_ = j;
     }
     std::vector<std::string> textos;
 
 private:
     const Grade& matriz_;
+    int ultimaLinha_ = 0, ultimaColuna_ = 0;
 };
 
 struct Casa {
@@ -178,8 +198,8 @@ std::vector<std::string> PassosDuplamentePares(int n)
             if (!NaDiagonalDoBloco(i, j))
                 continue;
             const int mi = n + 1 - i, mj = n + 1 - j;
-            passos.push_back(TextoDoPasso(i, j, n * n + 1 - natural(i, j), ComOutra(Regra::Troca, mi, mj)));
-            passos.push_back(TextoDoPasso(mi, mj, natural(i, j), ComOutra(Regra::TrocaEspelho, i, j)));
+            passos.push_back(TextoDoPasso(i, j, n * n + 1 - natural(i, j), ComOutra(Regra::Troca, mi, mj)) +
+                             TextoDoEspelho(mi, mj, natural(i, j)));
         }
     }
     return passos;
@@ -256,7 +276,7 @@ protected:
     Construcao gravada;
 };
 
-TEST_P(ConstrucaoGravada, RecordsThePlacementsOfTheConstructionInTheirOrderWithTheirRules)
+TEST_P(ConstrucaoGravada, RecordsThePlacementsOfTheConstructionInTheirOrderWithTheirRulesAnExchangeAsOneStep)
 {
     Grade direta;
     Anotador anotador(direta);
@@ -266,21 +286,27 @@ TEST_P(ConstrucaoGravada, RecordsThePlacementsOfTheConstructionInTheirOrderWithT
     EXPECT_EQ(FalhaDoQuadradoMagico(matriz, n), "");
 }
 
-TEST_P(ConstrucaoGravada, EachStepKnowsWhatItsCellHeldAndWhichStepWritesItNext)
+TEST_P(ConstrucaoGravada, EachCellAStepWritesKnowsWhatItHeldAndWhichStepWritesItNext)
 {
     const int total = gravada.Total();
+    const auto escreve = [](const Passo& q, int linha, int coluna) {
+        return (q.linha == linha && q.coluna == coluna) ||
+               (q.TemEspelho() && q.espelho.linha == linha && q.espelho.coluna == coluna);
+    };
     Grade mostrado;
     for (int k = 0; k < total; ++k) {
         const Passo& p = gravada.passos[static_cast<std::size_t>(k)];
-        ASSERT_EQ(p.anterior, mostrado(p.linha, p.coluna)) << "step " << k;
-        mostrado(p.linha, p.coluna) = p.valor;
-        int seguinte = k + 1;
-        for (; seguinte < total; ++seguinte) {
-            const Passo& q = gravada.passos[static_cast<std::size_t>(seguinte)];
-            if (q.linha == p.linha && q.coluna == p.coluna)
-                break;
-        }
-        ASSERT_EQ(p.proximaEscrita, seguinte) << "step " << k;
+        ASSERT_TRUE(!p.TemEspelho() || p.espelho.linha != p.linha || p.espelho.coluna != p.coluna) << "step " << k;
+        p.ParaCadaEscrita([&](const Escrita& e) {
+            ASSERT_EQ(e.anterior, mostrado(e.linha, e.coluna)) << "step " << k;
+            mostrado(e.linha, e.coluna) = e.valor;
+            int seguinte = k + 1;
+            while (seguinte < total && !escreve(gravada.passos[static_cast<std::size_t>(seguinte)], e.linha, e.coluna))
+                ++seguinte;
+            ASSERT_EQ(e.proximaEscrita, seguinte) << "step " << k;
+        });
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -405,35 +431,35 @@ INSTANTIATE_TEST_SUITE_P(Ordens, LetrasLux, testing::Values(
                            XXXXXXXXXXXXXXX)"}),
     [](const auto& info) { return "Ordem" + std::to_string(info.param.ordem); });
 
-// One exchange per line: "(i,j) before>after (mirror) before>after". A mirror step that does not
-// follow its exchange, or a pair that does not name each other, shows as an error line.
+// One exchange step per line: "(i,j) before>after (mirror) before>after". An exchange without its
+// mirror, a mirror on another step or a pair that does not name each other shows as an error line.
 std::string TrocasEmTexto(const Construcao& construcao)
 {
     std::ostringstream texto;
-    const auto casa = [](const Passo& p) {
-        return "(" + std::to_string(p.linha) + "," + std::to_string(p.coluna) + ")";
+    const auto casa = [](const Escrita& e) {
+        return "(" + std::to_string(e.linha) + "," + std::to_string(e.coluna) + ")";
     };
     const auto& passos = construcao.passos;
     for (std::size_t k = 0; k < passos.size(); ++k) {
         const Passo& a = passos[k];
-        if (a.motivo.regra == Regra::TrocaEspelho) {
-            texto << "unpaired mirror at step " << k << "\n";
-        } else if (a.motivo.regra == Regra::Troca) {
-            if (k + 1 == passos.size() || passos[k + 1].motivo.regra != Regra::TrocaEspelho) {
-                texto << "exchange without mirror at step " << k << "\n";
-                continue;
-            }
-            const Passo& b = passos[++k];
-            const bool nomeiamSe = a.motivo.outraLinha == b.linha && a.motivo.outraColuna == b.coluna &&
-                                   b.motivo.outraLinha == a.linha && b.motivo.outraColuna == a.coluna;
-            texto << casa(a) << " " << a.anterior << ">" << a.valor << " " << casa(b) << " " << b.anterior << ">"
-                  << b.valor << (nomeiamSe ? "" : " not naming each other") << "\n";
+        if (a.motivo.regra != Regra::Troca) {
+            if (a.TemEspelho() || a.motivo.regra == Regra::TrocaEspelho)
+                texto << "a mirror outside an exchange at step " << k << "\n";
+            continue;
         }
+        if (!a.TemEspelho()) {
+            texto << "exchange without mirror at step " << k << "\n";
+            continue;
+        }
+        const Escrita& b = a.espelho;
+        const bool nomeia = a.motivo.outraLinha == b.linha && a.motivo.outraColuna == b.coluna;
+        texto << casa(a) << " " << a.anterior << ">" << a.valor << " " << casa(b) << " " << b.anterior << ">"
+              << b.valor << (nomeia ? "" : " not naming its mirror") << "\n";
     }
     return texto.str();
 }
 
-TEST(TrocasDaOrdem8, EachDiagonalCellOfTheTopHalfSwapsWithItsMirror)
+TEST(TrocasDaOrdem8, EachDiagonalCellOfTheTopHalfSwapsWithItsMirrorInOneStep)
 {
     Grade matriz;
     const auto gravada = GravaConstrucao(8, matriz);
@@ -456,6 +482,63 @@ TEST(TrocasDaOrdem8, EachDiagonalCellOfTheTopHalfSwapsWithItsMirror)
         (4,5) 29>36  (5,4) 36>29
         (4,8) 32>33  (5,1) 33>32
     )"));
+}
+
+// Every step as "(i,j)v", the cells it writes and their numbers, steps separated by ';'.
+std::string PassosEmTexto(const Construcao& construcao)
+{
+    std::ostringstream texto;
+    for (const Passo& p : construcao.passos) {
+        const char* separador = "";
+        p.ParaCadaEscrita([&](const Escrita& e) {
+            texto << separador << "(" << int{e.linha} << "," << int{e.coluna} << ")" << e.valor;
+            separador = " ";
+        });
+        texto << ";\n";
+    }
+    return texto.str();
+}
+
+TEST(PassosDaOrdem4, SixteenNumbersInOrderThenFourExchangesEachOneStepOfTwoCells)
+{
+    Grade matriz;
+    const auto gravada = GravaConstrucao(4, matriz);
+    ASSERT_TRUE(gravada.has_value());
+    EXPECT_EQ(Normaliza(PassosEmTexto(*gravada)), Normaliza(R"(
+        (1,1)1;  (1,2)2;  (1,3)3;  (1,4)4;
+        (2,1)5;  (2,2)6;  (2,3)7;  (2,4)8;
+        (3,1)9;  (3,2)10; (3,3)11; (3,4)12;
+        (4,1)13; (4,2)14; (4,3)15; (4,4)16;
+        (1,1)16 (4,4)1;
+        (1,4)13 (4,1)4;
+        (2,2)11 (3,3)6;
+        (2,3)10 (3,2)7;
+    )"));
+    EXPECT_EQ(gravada->iniciosDasFases, (std::vector<int>{0, 16}));
+}
+
+struct TotalEsperado {
+    int ordem, passos;
+};
+
+// N * N numbers, and for an order divisible by 4 one step more for each of its N * N / 4
+// exchanges: order 28 has the most.
+TEST(PassosDaOrdem, EveryNumberIsAStepAndSoIsEachExchange)
+{
+    for (const auto [ordem, passos] : {TotalEsperado{3, 9}, TotalEsperado{4, 20}, TotalEsperado{6, 36},
+                                       TotalEsperado{8, 80}, TotalEsperado{12, 180}, TotalEsperado{28, 980},
+                                       TotalEsperado{29, 841}, TotalEsperado{30, 900}}) {
+        Grade matriz;
+        EXPECT_EQ(GravaConstrucao(static_cast<std::int16_t>(ordem), matriz)->Total(), passos) << "order " << ordem;
+    }
+    int maior = 0, daMaior = 0;
+    for (int n = 3; n <= 30; ++n) {
+        Grade matriz;
+        if (const int total = GravaConstrucao(static_cast<std::int16_t>(n), matriz)->Total(); total > maior)
+            std::tie(maior, daMaior) = std::pair{total, n};
+    }
+    EXPECT_EQ(daMaior, 28);
+    EXPECT_EQ(maior, 980);
 }
 
 }  // namespace

@@ -42,8 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Regras, FraseDoPasso, testing::Values(
     FraseEsperada{5, 25, "Acima do 24 não há linha: o 25 sai por cima e entra na última linha, uma coluna à "
                          "direita. Pronto: cada linha, coluna e diagonal soma 65."},
     FraseEsperada{8, 7, "Em ordem, linha por linha: o 7 vai na linha 1, coluna 7."},
-    FraseEsperada{8, 65, "A casa do 1 está numa diagonal de um bloco 4×4: recebe 65 − 1 = 64."},
-    FraseEsperada{8, 66, "A casa simétrica, que tinha o 64, recebe o 1: o 1 e o 64 trocaram de lugar."},
+    FraseEsperada{8, 65, "A casa do 1 está numa diagonal de um bloco 4×4 e recebe 65 − 1 = 64; a casa simétrica, "
+                         "que tinha o 64, recebe o 1: o 1 e o 64 trocaram de lugar."},
+    FraseEsperada{8, 66, "A casa do 4 está numa diagonal de um bloco 4×4 e recebe 65 − 4 = 61; a casa simétrica, "
+                         "que tinha o 61, recebe o 4: o 4 e o 61 trocaram de lugar."},
+    FraseEsperada{4, 20, "A casa do 7 está numa diagonal de um bloco 4×4 e recebe 17 − 7 = 10; a casa simétrica, "
+                         "que tinha o 10, recebe o 7: o 7 e o 10 trocaram de lugar. Pronto: cada linha, coluna e "
+                         "diagonal soma 34."},
     FraseEsperada{6, 1, "O primeiro bloco é o do meio da linha de cima: bloco L (linha 1, coluna 2 de blocos). "
                         "O 1 vai na casa de cima à direita, a 1ª da ordem do L."},
     FraseEsperada{6, 2, "O 2 vai na casa de baixo à esquerda do bloco L (linha 1, coluna 2 de blocos), "
@@ -59,19 +64,22 @@ INSTANTIATE_TEST_SUITE_P(Regras, FraseDoPasso, testing::Values(
     FraseEsperada{10, 9, "O próximo bloco é o de acima e à direita: bloco U (linha 4, coluna 5 de blocos). O 9 vai "
                          "na casa de cima à esquerda, a 1ª da ordem do U."}));
 
-// Every step of every order is told, and the telling names the number it placed.
-TEST(Frase, EveryStepOfEveryOrderNamesTheNumberItPlaced)
+// Every step of every order is told, and the telling names every number it placed: both of an
+// exchange.
+TEST(Frase, EveryStepOfEveryOrderNamesTheNumbersItPlaced)
 {
     for (int n = 3; n <= 30; ++n) {
         Grade matriz;
         Etapas etapas(*GravaConstrucao(static_cast<std::int16_t>(n), matriz));
         while (etapas.Avanca()) {
             const std::string frase = Frase(etapas);
-            const std::string numero = std::to_string(etapas.Ultimo()->valor);
-            EXPECT_TRUE(frase.find("o " + numero + " ") != std::string::npos ||
-                        frase.find("O " + numero + " ") != std::string::npos ||
-                        frase.find("= " + numero + ".") != std::string::npos)
-                << "order " << n << " step " << etapas.Passo() << ": " << frase;
+            etapas.Ultimo()->ParaCadaEscrita([&](const Escrita& e) {
+                const std::string numero = std::to_string(e.valor);
+                EXPECT_TRUE(frase.find("o " + numero + " ") != std::string::npos ||
+                            frase.find("O " + numero + " ") != std::string::npos ||
+                            frase.find("= " + numero + ".") != std::string::npos)
+                    << "order " << n << " step " << etapas.Passo() << ": " << frase;
+            });
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -117,6 +118,7 @@ private slots:
         QTest::newRow("odd, finished") << 5 << -1;
         QTest::newRow("doubly even, finished") << 8 << -1;
         QTest::newRow("singly even, halfway") << 10 << 37;
+        QTest::newRow("doubly even, the first exchange") << 4 << 17;
         QTest::newRow("empty board") << 3 << 0;
     }
     void textFileIsTheSquareAtTheStep()
@@ -133,12 +135,15 @@ private slots:
         const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), ordem);
         const Etapas esperado = Construction(ordem, passo);
+        QSet<QString> vistos;
         for (int i = 1; i <= ordem; ++i) {
             const QStringList celulas = linhas[i - 1].split(' ', Qt::SkipEmptyParts);
             QCOMPARE(celulas.size(), ordem);
             for (int j = 1; j <= ordem; ++j) {
                 const int v = esperado.Quadro()(i, j);
                 QCOMPARE(celulas[j - 1], v ? QString::number(v) : QString("."));
+                QVERIFY2(celulas[j - 1] == "." || !vistos.contains(celulas[j - 1]), qPrintable(celulas[j - 1] + " twice"));
+                vistos.insert(celulas[j - 1]);
             }
         }
     }

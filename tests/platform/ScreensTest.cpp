@@ -261,8 +261,8 @@ private slots:
         if (w_->surface.CheckBoxValue(Controle::chkExplicar) == 0)
             w_->Tick(Controle::chkExplicar);
         QVERIFY(Build(order));
-        // The finished board, and the first step whose mark brackets a second cell, or that
-        // starts a LUX block.
+        // The finished board, and the first step that marks a second cell, the one tried or an
+        // exchange's mirror, or that starts a LUX block.
         const auto& passos = w_->form.Andamento().Modelo()->Gravada().passos;
         const auto outra = std::find_if(passos.begin(), passos.end(), [](const Passo& p) {
             return p.motivo.regra == Regra::OcupadaDesce || p.motivo.regra == Regra::Troca ||

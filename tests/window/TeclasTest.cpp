@@ -109,7 +109,7 @@ TEST(Iniciar, DuringAStepByStepConstructionStartsTheNewOrderAtOnce)
     j.janela.txtOrdem_LostFocus();
     j.janela.cmdIniciar_Click();
     EXPECT_EQ(j.janela.Andamento().Modelo()->Gravada().ordem, 4);
-    EXPECT_EQ(j.Passo(), 24);
+    EXPECT_EQ(j.Passo(), 20);
     EXPECT_TRUE(j.superficie.Com("Beep").empty());
 }
 
