@@ -2,6 +2,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -19,7 +20,8 @@ struct Run {
     int status = -1;
     QString out, err;
 };
-Run Program(const QStringList& argumentos, qint64 limiteDeArquivo = 0)
+Run Program(const QStringList& argumentos, qint64 limiteDeArquivo = 0,
+            const QString& programa = QStringLiteral(QM_PROGRAM))
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -27,13 +29,13 @@ Run Program(const QStringList& argumentos, qint64 limiteDeArquivo = 0)
         ambiente.remove(v);
     processo.setProcessEnvironment(ambiente);
     if (limiteDeArquivo > 0)
-        // A disk that fills up: writes past the limit fail as on a full disk, with no signal.
+        // A file size limit: writes past it fail, as on a full disk, with no signal.
         processo.setChildProcessModifier([limiteDeArquivo] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limite{rlim_t(limiteDeArquivo), rlim_t(limiteDeArquivo)};
             setrlimit(RLIMIT_FSIZE, &limite);
         });
-    processo.start(QStringLiteral(QM_PROGRAM), argumentos);
+    processo.start(programa, argumentos);
     if (!processo.waitForFinished(120000))
         return {};
     return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
@@ -71,6 +73,23 @@ std::multiset<int> WholeNumbers(const QString& texto)
     return numeros;
 }
 
+// The largest difference of a colour channel between two pictures of one size: the GIF's palette
+// puts a shade of the type up to 8 away.
+int Distance(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 256;
+    int longe = 0;
+    for (int i = 0; i < x.height(); ++i)
+        for (int j = 0; j < x.width(); ++j) {
+            const QRgb p = x.pixel(j, i), q = y.pixel(j, i);
+            longe = std::max({longe, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return longe;
+}
+
 QString Tool(const QString& programa, const QStringList& argumentos)
 {
     QProcess p;
@@ -102,7 +121,8 @@ private slots:
         const Run ajuda = Program({"--help"});
         QCOMPARE(ajuda.status, 0);
         QVERIFY(ajuda.out.startsWith("Uso: quadrado-magico"));
-        for (const char* opcao : {"--order", "--step", "--explain", "--size", "--export", "--help", "--version"})
+        for (const char* opcao : {"--order", "--step", "--explain", "--size", "--blanks", "--per-phase", "--speed",
+                                  "--export", "--help", "--version"})
             QVERIFY2(ajuda.out.contains(opcao), opcao);
         QVERIFY(!ajuda.out.contains("Usage") && !ajuda.out.contains("Displays"));
         const Run versao = Program({"--version"});
@@ -203,25 +223,52 @@ private slots:
         // Progress is for a terminal: a script's log stays empty.
         QCOMPARE(gif.err, QString());
         QCOMPARE(Program(comum + QStringList{Path("q.png")}).status, 0);
+        // The empty board, then one frame for each step.
         QImageReader leitor(Path("q.gif"));
-        QCOMPARE(leitor.imageCount(), Construction(ordem).Total());
+        QCOMPARE(leitor.imageCount(), Construction(ordem).Total() + 1);
         QImage ultimo;
         int quadros = 0;
         for (QImage q; leitor.read(&q); ++quadros)
             ultimo = q;
-        QCOMPARE(quadros, Construction(ordem).Total());
-        const QImage pronto = QImage(Path("q.png")).convertToFormat(QImage::Format_RGB32);
-        ultimo = ultimo.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(ultimo.size(), pronto.size());
-        // Up to the palette's step between two shades of the type.
-        int longe = 0;
-        for (int y = 0; y < pronto.height(); ++y)
-            for (int x = 0; x < pronto.width(); ++x) {
-                const QRgb a = pronto.pixel(x, y), b = ultimo.pixel(x, y);
-                longe = std::max({longe, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        QCOMPARE(quadros, Construction(ordem).Total() + 1);
+        const int longe = Distance(ultimo, QImage(Path("q.png")));
         QVERIFY2(longe <= 8, qPrintable(QString("a pixel off by %1").arg(longe)));
+    }
+
+    void gifOpensOnTheEmptyBoardAndPlaysAtTheChosenSpeed_data()
+    {
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<bool>("porFase");
+        QTest::addColumn<int>("velocidade");
+        QTest::newRow("odd, a frame per step, the default speed") << 5 << false << 0;
+        QTest::newRow("odd, a frame per phase") << 7 << true << 4;
+        QTest::newRow("doubly even, a frame per phase, the fastest") << 8 << true << 50;
+        QTest::newRow("singly even, a frame per step") << 6 << false << 25;
+    }
+    void gifOpensOnTheEmptyBoardAndPlaysAtTheChosenSpeed()
+    {
+        QFETCH(int, ordem);
+        QFETCH(bool, porFase);
+        QFETCH(int, velocidade);
+        const QStringList comum{"--order", QString::number(ordem), "--size", "240"};
+        QStringList gif = comum;
+        if (porFase)
+            gif << "--per-phase";
+        if (velocidade)
+            gif << "--speed" << QString::number(velocidade);
+        QCOMPARE(Program(gif + QStringList{"--export", Path("q.gif")}).status, 0);
+        QCOMPARE(Program(comum + QStringList{"--step", "0", "--export", Path("vazio.png")}).status, 0);
+
+        const Etapas etapas = Construction(ordem);
+        const Construcao& c = etapas.Gravada();
+        QImageReader leitor(Path("q.gif"));
+        QCOMPARE(leitor.imageCount(), (porFase ? int(c.iniciosDasFases.size()) : c.Total()) + 1);
+        QImage primeiro;
+        QVERIFY(leitor.read(&primeiro));
+        const int longe = Distance(primeiro, QImage(Path("vazio.png")));
+        QVERIFY2(longe <= 8, qPrintable(QString("the first frame is no empty board: a pixel off by %1").arg(longe)));
+        // Delays are whole hundredths of a second.
+        QCOMPARE(leitor.nextImageDelay(), 10 * (100 / (velocidade ? velocidade : 10)));
     }
 
     void badInputIsRefusedAndLeavesNoFile_data()
@@ -254,6 +301,54 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--order", "5", "--color", "--export", png} << 2
                                         << "desconhecida";
         QTest::newRow("option without its value") << QStringList{"--export", png, "--order"} << 2 << "valor";
+        const QString vezes = QString::fromUtf8("mais de uma vez"), sobra = "Argumento a mais";
+        QTest::newRow("order twice") << QStringList{"--order", "5", "--order", "7", "--export", png} << 2 << vezes;
+        QTest::newRow("two files") << QStringList{"--order", "5", "--export", png, "--export", "r.png"} << 2 << vezes;
+        QTest::newRow("a switch twice") << QStringList{"--order", "5", "--explain", "--explain", "--export", png} << 2
+                                        << vezes;
+        QTest::newRow("a stray word") << QStringList{"--order", "5", "--export", png, "mais"} << 2 << sobra;
+        QTest::newRow("a stray word alone") << QStringList{png} << 2 << sobra;
+        QTest::newRow("one dash, then an unknown option") << QStringList{"-order", "5", "-color", "-export", png} << 2
+                                                          << "desconhecida";
+        QTest::newRow("one dash, order twice") << QStringList{"-order", "5", "--order", "6", "-export", png} << 2
+                                               << vezes;
+        const QString nada = QString::fromUtf8("não se aplica");
+        QTest::newRow("blanks in a picture") << QStringList{"--order", "5", "--blanks", "40", "--export", png} << 2
+                                             << QString::fromUtf8("--blanks não se aplica a “q.png”");
+        QTest::newRow("blanks in a text") << QStringList{"--order", "5", "--blanks", "40", "--export", "q.txt"} << 2
+                                          << nada;
+        QTest::newRow("frames per phase in a PDF") << QStringList{"--order", "5", "--per-phase", "--export", "q.pdf"}
+                                                   << 2 << "--per-phase";
+        QTest::newRow("speed of a picture") << QStringList{"--order", "5", "--speed", "5", "--export", png} << 2
+                                            << "--speed";
+        QTest::newRow("size of a PDF") << QStringList{"--order", "5", "--size", "300", "--export", "q.pdf"} << 2
+                                       << "--size";
+        QTest::newRow("size of a text") << QStringList{"--order", "5", "--size", "300", "--export", "q.txt"} << 2
+                                        << "--size";
+        QTest::newRow("a step of the whole construction") << QStringList{"--order", "5", "--step", "3", "--export",
+                                                                         "q.gif"}
+                                                          << 2 << "--step";
+        QTest::newRow("explained text") << QStringList{"--order", "5", "--explain", "--export", "q.txt"} << 2
+                                        << "--explain";
+        QTest::newRow("explained worksheet") << QStringList{"--order", "5", "--blanks", "40", "--explain", "--export",
+                                                            "q.pdf"}
+                                             << 2 << "folha de exercícios";
+        QTest::newRow("worksheet at a step") << QStringList{"--order", "5", "--blanks", "40", "--step", "3", "--export",
+                                                            "q.pdf"}
+                                             << 2 << "folha de exercícios";
+        const QString lacunas = "de 10 a 90", velocidade = "de 1 a 50";
+        QTest::newRow("blanks below 10") << QStringList{"--order", "5", "--blanks", "9", "--export", "q.pdf"} << 1
+                                         << lacunas;
+        QTest::newRow("blanks above 90") << QStringList{"--order", "5", "--blanks", "91", "--export", "q.pdf"} << 1
+                                         << lacunas;
+        QTest::newRow("blanks not a number") << QStringList{"--order", "5", "--blanks", "40%", "--export", "q.pdf"}
+                                             << 1 << lacunas;
+        QTest::newRow("speed 0") << QStringList{"--order", "5", "--speed", "0", "--export", "q.gif"} << 1 << velocidade;
+        QTest::newRow("speed above 50") << QStringList{"--order", "5", "--speed", "51", "--export", "q.gif"} << 1
+                                        << velocidade;
+        // Said as such, not as a full disk, and before a single frame is drawn.
+        QTest::newRow("a name too long") << QStringList{"--order", "5", "--export", QString(300, 'q') + ".gif"} << 1
+                                         << "nome do arquivo é longo demais";
     }
     void badInputIsRefusedAndLeavesNoFile()
     {
@@ -268,6 +363,7 @@ private slots:
         const Run r = Program(argumentos);
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.startsWith("quadrado-magico: ") && r.err.contains(mensagem), qPrintable(r.err));
+        QCOMPARE(r.err.count("quadrado-magico: "), 1);
         QCOMPARE(Entries(), QStringList{"antigo.png"});
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
@@ -288,12 +384,42 @@ private slots:
         QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
         antigo.close();
         // Room for a few hundred bytes: less than any board of order 30 takes.
-        const Run r = Program({"--order", "30", "--size", "1000", "--export", arquivo}, 512);
+        QStringList argumentos{"--order", "30", "--export", arquivo};
+        if (tipo != "pdf" && tipo != "txt")
+            argumentos << "--size" << "1000";
+        const Run r = Program(argumentos, 512);
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("disco está cheio"), qPrintable(r.err));
+        // The limit named as the cause, not a guess at another.
+        QVERIFY2(r.err.contains(QString::fromUtf8("Não foi possível gravar")) &&
+                     r.err.contains(QString::fromUtf8("tamanho máximo permitido")),
+                 qPrintable(r.err));
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
         QCOMPARE(Entries(), QStringList{"q." + tipo});
+    }
+
+    void optionsWithOneDashMeanTheSameAsWithTwo()
+    {
+        // Never the window: with no display, that would end with status 1 and no file.
+        const Run r = Program({"-order", "3", "-export", Path("q.txt")});
+        QCOMPARE(r.status, 0);
+        QFile arquivo(Path("q.txt"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("8 1 6\n3 5 7\n4 9 2\n"));
+    }
+
+    void progressOnATerminalEndsItsLine()
+    {
+        if (QStandardPaths::findExecutable("script").isEmpty())
+            QSKIP("script(1) is needed for a terminal");
+        // Standard error a terminal, as in an interactive shell.
+        const QString comando = QStringLiteral("'%1' --order 5 --size 100 --export '%2'")
+                                    .arg(QStringLiteral(QM_PROGRAM), Path("q.gif"));
+        const Run r = Program({"-c", QString("script -qec \"%1\" /dev/null").arg(comando)}, 0, "/bin/sh");
+        QCOMPARE(r.status, 0);
+        const QString ultimo = QString("quadro %1 de %1").arg(Construction(5).Total() + 1);
+        QVERIFY2(r.out.contains(ultimo) && r.out.endsWith('\n'), qPrintable(r.out));
+        QVERIFY(QFile::exists(Path("q.gif")));
     }
 
     void aNewFileReplacesAnOldOne()
