@@ -60,6 +60,13 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
       velocidade_(new QSpinBox), aviso_(new QLabel)
 {
     setWindowTitle(QString::fromUtf8("Exportar"));
+    // Named for whoever drives the dialog from outside, tests and accessibility tools.
+    arquivo_->setObjectName(QStringLiteral("arquivo"));
+    lado_->setObjectName(QStringLiteral("lado"));
+    folha_->setObjectName(QStringLiteral("folha"));
+    lacunas_->setObjectName(QStringLiteral("lacunas"));
+    quadros_->setObjectName(QStringLiteral("quadros"));
+    velocidade_->setObjectName(QStringLiteral("velocidade"));
     auto* escolher = new QPushButton(QString::fromUtf8("Escolher…"));
     connect(escolher, &QPushButton::clicked, this, &ExportDialog::Choose);
     auto* linhaArquivo = new QHBoxLayout;
