@@ -148,11 +148,13 @@ void ExportDialog::Check()
     if (!QFileInfo(Path()).isFile())
         return Accept();
     // Asked over this dialog, which waits as it does over the window.
+    const QFileInfo existente(Path());
     auto* pergunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8("Exportar"),
-                                     QString::fromUtf8("“%1” já existe. Deseja substituí-lo?")
-                                         .arg(QDir::toNativeSeparators(Path())),
+                                     QString::fromUtf8("“%1” já existe. Deseja substituí-lo?").arg(existente.fileName()),
                                      QMessageBox::NoButton, this);
     pergunta->setTextFormat(Qt::PlainText);
+    pergunta->setInformativeText(
+        QString::fromUtf8("Na pasta %1.").arg(QDir::toNativeSeparators(existente.absolutePath())));
     pergunta->setAttribute(Qt::WA_DeleteOnClose);
     pergunta->setWindowModality(Qt::WindowModal);
     QPushButton* substituir = pergunta->addButton(QString::fromUtf8("Substituir"), QMessageBox::AcceptRole);
