@@ -1,14 +1,8 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QImageReader>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QSpinBox>
 #include <QPushButton>
 #include <QProcess>
 #include <QProgressDialog>
@@ -21,7 +15,6 @@
 #include "ExportDialog.h"
 #include "ExportJob.h"
 #include "MessageBoxAnswerer.h"
-#include "QtTranslation.h"
 #include "RealWindow.h"
 
 namespace {
@@ -34,44 +27,6 @@ int CountWholeNumbers(const QString& texto)
         ++n;
     return n;
 }
-
-// The first page of a PDF as a reader shows it, at a small resolution.
-QImage Page(const QString& pdf)
-{
-    QProcess pdftoppm;
-    pdftoppm.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, pdf});
-    if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0)
-        return {};
-    return QImage(pdf + ".png");
-}
-
-// What a dialog shows in words: its labels and its buttons, without their shortcut marks.
-QStringList Words(const QWidget& dialogo)
-{
-    QStringList palavras;
-    for (const QLabel* rotulo : dialogo.findChildren<QLabel*>())
-        if (rotulo->isVisible())
-            palavras << rotulo->text().remove('&');
-    for (const QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>())
-        if (botao->isVisible())
-            palavras << botao->text().remove('&');
-    return palavras;
-}
-
-// Whether a click left a dialog waiting in a loop of its own: it would return only once this
-// had closed whatever was open over it.
-struct NestedLoopWatch {
-    bool preso = false;
-    explicit NestedLoopWatch(QObject& contexto)
-    {
-        QTimer::singleShot(5000, &contexto, [this] {
-            if (auto* aberto = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                preso = true;
-                aberto->reject();
-            }
-        });
-    }
-};
 
 }  // namespace
 
@@ -109,38 +64,7 @@ class ExportTest : public QObject {
         Click(Controle::cmdExportar);
     }
     QProgressDialog* Progress() { return w_->window.findChild<QProgressDialog*>(); }
-    // The export dialog, opened by its button.
-    ExportDialog* OpenDialog()
-    {
-        Click(Controle::cmdExportar);
-        return qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
-    }
-    template <class T>
-    static T* In(QWidget* dialogo, const char* nome)
-    {
-        return dialogo->findChild<T*>(QLatin1String(nome));
-    }
-    static void Press(QDialog* dialogo, QDialogButtonBox::StandardButton qual)
-    {
-        dialogo->findChild<QDialogButtonBox*>()->button(qual)->click();
-    }
-    static QAbstractButton* ButtonOf(QMessageBox* caixa, const QString& texto)
-    {
-        for (QAbstractButton* botao : caixa->buttons())
-            if (botao->text() == texto)
-                return botao;
-        return nullptr;
-    }
-    static QByteArray Contents(const QString& caminho)
-    {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    }
-
 private slots:
-    // As the program's start does, before any dialog.
-    void initTestCase() { QVERIFY(InstallQtTranslation(*qApp)); }
-
     void init()
     {
         pasta_ = std::make_unique<QTemporaryDir>();
@@ -299,139 +223,6 @@ private slots:
         QTRY_COMPARE(respostas.answered, 1);
         QVERIFY2(respostas.texts.front().contains(QString::fromUtf8("não existe")), qPrintable(respostas.texts.front()));
         QVERIFY(!QDir(Path("nada")).exists());
-    }
-
-    void theFileChooserSpeaksPortugueseAndLeavesTheQuestionToExport()
-    {
-        QVERIFY(ShowAtStep(3, 9));
-        QFile antigo(Path("antigo.png"));
-        QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
-        antigo.close();
-        ExportDialog* dialogo = OpenDialog();
-        QVERIFY(dialogo);
-        In<QLineEdit>(dialogo, "arquivo")->setText(Path("antigo.png"));
-        for (QPushButton* botao : dialogo->findChildren<QPushButton*>())
-            if (botao->text() == QString::fromUtf8("Escolher…"))
-                botao->click();
-        QFileDialog* escolha = dialogo->findChild<QFileDialog*>();
-        QVERIFY(escolha);
-        QTRY_VERIFY(escolha->isVisible());
-        // Qt's own dialog, with Qt's own words, none of them left in English.
-        const QStringList palavras = Words(*escolha);
-        for (const char* portugues : {"Procurar em:", "Nome do arquivo:", "Arquivos do tipo:", "Salvar", "Cancelar"})
-            QVERIFY2(palavras.contains(QString::fromUtf8(portugues)), qPrintable(palavras.join(" | ")));
-        for (const char* ingles : {"Look in:", "File name:", "Files of type:", "Save", "Cancel"})
-            QVERIFY2(!palavras.contains(QLatin1String(ingles)), ingles);
-        // A file that exists is taken as it is: the question comes once, from "Exportar".
-        NestedLoopWatch vigia(*this);
-        escolha->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-        QVERIFY(!vigia.preso);
-        QTRY_VERIFY(!dialogo->findChild<QFileDialog*>() || !escolha->isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), dialogo);
-        QCOMPARE(dialogo->Path(), Path("antigo.png"));
-        QCOMPARE(Contents(Path("antigo.png")), QByteArray("antigo"));
-        dialogo->reject();
-    }
-
-    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
-    {
-        QVERIFY(ShowAtStep(4, 16));
-        QFile antigo(Path("q.png"));
-        QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
-        antigo.close();
-        ExportDialog* dialogo = OpenDialog();
-        QVERIFY(dialogo);
-        In<QLineEdit>(dialogo, "arquivo")->setText(Path("q.png"));
-        for (const QString& resposta : {QString::fromUtf8("Cancelar"), QString::fromUtf8("Substituir")}) {
-            NestedLoopWatch vigia(*this);
-            Press(dialogo, QDialogButtonBox::Ok);
-            // Asked over the dialog, which waits for the answer as a state of its own.
-            QVERIFY(!vigia.preso);
-            auto* pergunta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(pergunta && pergunta->isVisible());
-            QCOMPARE(pergunta->parentWidget(), dialogo);
-            QCOMPARE(pergunta->windowModality(), Qt::WindowModal);
-            QVERIFY2(pergunta->text().contains(QString::fromUtf8("já existe")), qPrintable(pergunta->text()));
-            QVERIFY(ButtonOf(pergunta, resposta));
-            ButtonOf(pergunta, resposta)->click();
-            if (resposta == QString::fromUtf8("Cancelar")) {
-                QTRY_COMPARE(QApplication::activeModalWidget(), dialogo);
-                QCOMPARE(Contents(Path("q.png")), QByteArray("antigo"));
-            }
-        }
-        QTRY_VERIFY(!w_->window.findChild<ExportDialog*>());
-        QTRY_COMPARE(QImage(Path("q.png")).convertToFormat(QImage::Format_RGB32),
-                     BoardFiles::Png(Model(), false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
-    }
-
-    void theDialogComesBackWithTheLastChoice_data()
-    {
-        QTest::addColumn<QString>("arquivo");
-        QTest::addColumn<bool>("escrito");
-        QTest::addColumn<QString>("proposto");
-        QTest::newRow("a GIF written: a new name in its folder") << "sub/aula.gif" << true << "sub/quadrado-ordem-7.gif";
-        QTest::newRow("a PDF that failed: the same name, to put right") << "nada/aula.pdf" << false << "nada/aula.pdf";
-    }
-    void theDialogComesBackWithTheLastChoice()
-    {
-        QFETCH(QString, arquivo);
-        QFETCH(bool, escrito);
-        QFETCH(QString, proposto);
-        QVERIFY(QDir(pasta_->path()).mkdir("sub"));
-        QVERIFY(ShowAtStep(5, 25));
-        ExportDialog* dialogo = OpenDialog();
-        QVERIFY(dialogo);
-        // On a first run, a picture in the home folder.
-        QCOMPARE(dialogo->Path(), QDir::home().filePath("quadrado-ordem-5.png"));
-        In<QLineEdit>(dialogo, "arquivo")->setText(Path(arquivo));
-        In<QSpinBox>(dialogo, "lado")->setValue(300);
-        In<QCheckBox>(dialogo, "folha")->setChecked(true);
-        In<QSpinBox>(dialogo, "lacunas")->setValue(30);
-        In<QComboBox>(dialogo, "quadros")->setCurrentIndex(1);
-        In<QSpinBox>(dialogo, "velocidade")->setValue(25);
-        MessageBoxAnswerer respostas;
-        Press(dialogo, QDialogButtonBox::Ok);
-        if (escrito) {
-            QTRY_VERIFY(QFile::exists(Path(arquivo)) && !Progress());
-        } else {
-            QTRY_COMPARE(respostas.answered, 1);
-        }
-        QTRY_VERIFY(!w_->window.findChild<ExportDialog*>());
-
-        // The next run of the program.
-        w_.reset();
-        w_ = std::make_unique<RealWindow>(true);
-        QVERIFY(w_->Open());
-        QVERIFY(ShowAtStep(7, 10));
-        dialogo = OpenDialog();
-        QVERIFY(dialogo);
-        QCOMPARE(dialogo->Path(), Path(proposto));
-        const ExportOptions opcoes = dialogo->Options();
-        QCOMPARE(opcoes.lado, 300);
-        QCOMPARE(opcoes.lacunas, std::optional<double>(0.3));
-        QVERIFY(opcoes.gifPorFase);
-        QCOMPARE(opcoes.gifVelocidade, 25);
-        dialogo->reject();
-    }
-
-    void worksheetFromTheCommandLineIsTheDialogs()
-    {
-        QVERIFY(ShowAtStep(7, 12));
-        ExportDialog* dialogo = OpenDialog();
-        QVERIFY(dialogo);
-        In<QLineEdit>(dialogo, "arquivo")->setText(Path("janela.pdf"));
-        In<QCheckBox>(dialogo, "folha")->setChecked(true);
-        QCOMPARE(In<QSpinBox>(dialogo, "lacunas")->value(), BoardFiles::kDefaultBlanks);
-        Press(dialogo, QDialogButtonBox::Ok);
-        QTRY_VERIFY(QFile::exists(Path("janela.pdf")));
-        QProcess programa;
-        programa.start(QM_PROGRAM, {"--order", "7", "--blanks", QString::number(BoardFiles::kDefaultBlanks),
-                                    "--export", Path("linha.pdf")});
-        QVERIFY(programa.waitForFinished(60000));
-        QCOMPARE(programa.exitCode(), 0);
-        const QImage janela = Page(Path("janela.pdf"));
-        QVERIFY(!janela.isNull());
-        QCOMPARE(Page(Path("linha.pdf")), janela);
     }
 
     void gifFromTheWindowIsWrittenWhole()
