@@ -6,6 +6,7 @@
 #include "FirstFrame.h"
 #include "FormWindow.h"
 #include "QtFormSurface.h"
+#include "QtTranslation.h"
 #include "frmQuadrado.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication aplicacao(argc, argv);
+    InstallQtTranslation(aplicacao);
     FormWindow janela;
     QtFormSurface superficie(janela);
     frmQuadrado formulario(superficie);

@@ -16,6 +16,8 @@ namespace BoardFiles {
 
 // Sides of an image, in pixels, that the program makes.
 constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
+// Shares of a worksheet's cells left blank, in percent, that the program offers.
+constexpr int kMinBlanks = 10, kMaxBlanks = 90, kDefaultBlanks = 40;
 
 // A surface whose image is the board of this order alone, its longer side lado pixels, drawn
 // at the same scale as a window whose layout units are that many pixels.

@@ -2,40 +2,21 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QList>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
 #include "BoardFiles.h"
+#include "CommandLineHelp.h"
+#include "Construcao.h"
+#include "ConstructionGif.h"
 #include "ExportJob.h"
 #include "FontFaces.h"
-#include "Construcao.h"
 
 namespace {
 
 constexpr int kOk = 0, kBadInput = 1, kBadUsage = 2;
-
-const QCommandLineOption kOrder(QStringLiteral("order"), QString::fromUtf8("Ordem do quadrado, de 3 a 30."), "N");
-const QCommandLineOption kStep(QStringLiteral("step"),
-                               QString::fromUtf8("Passo da construção, de 0 ao total; sem ela, o quadrado pronto."),
-                               "K");
-const QCommandLineOption kExplain(QStringLiteral("explain"), QString::fromUtf8("Com as marcas da explicação."));
-const QCommandLineOption kSize(QStringLiteral("size"),
-                               QString::fromUtf8("Lado da imagem em pixels, de %1 a %2 (padrão %3).")
-                                   .arg(BoardFiles::kMinSide).arg(BoardFiles::kMaxSide).arg(BoardFiles::kDefaultSide),
-                               "PIXELS");
-const QCommandLineOption kExport(QStringLiteral("export"),
-                                 QString::fromUtf8("Salva em ARQUIVO, sem abrir a janela; o tipo vem da extensão: "
-                                                   ".png, .svg, .pdf, .gif (a construção animada) ou .txt."),
-                                 QString::fromUtf8("ARQUIVO"));
-const QCommandLineOption kHelp(QStringList{"h", "help"}, QString::fromUtf8("Mostra esta ajuda."));
-const QCommandLineOption kVersion(QStringList{"v", "version"}, QString::fromUtf8("Mostra a versão."));
-
-const QList<QCommandLineOption>& Options()
-{
-    static const QList<QCommandLineOption> opcoes = {kOrder, kStep, kExplain, kSize, kExport, kHelp, kVersion};
-    return opcoes;
-}
 
 void Say(std::FILE* saida, const QString& texto)
 {
@@ -50,34 +31,6 @@ int Complain(int status, const QString& texto)
     return status;
 }
 
-QString Help()
-{
-    QString texto = QString::fromUtf8(
-        "Uso: quadrado-magico [--order N [--step K] [--explain] [--size PIXELS] --export ARQUIVO]\n\n"
-        "Sem opções, abre a janela que constrói o quadrado mágico passo a passo.\n"
-        "Com --export, salva o quadrado de ordem N num arquivo, sem janela e sem tela gráfica.\n\n"
-        "Opções:\n");
-    for (const QCommandLineOption& opcao : Options()) {
-        QStringList nomes;
-        for (const QString& nome : opcao.names())
-            nomes << (nome.size() == 1 ? "-" : "--") + nome;
-        QString chamada = nomes.join(", ");
-        if (!opcao.valueName().isEmpty())
-            chamada += ' ' + opcao.valueName();
-        // Descriptions wrapped to a terminal's 80 columns, beside the names.
-        QString linha = QStringLiteral("  %1").arg(chamada, -24);
-        for (const QString& palavra : opcao.description().split(' ')) {
-            if (linha.size() + 1 + palavra.size() > 79) {
-                texto += linha + '\n';
-                linha = QString(26, ' ');
-            }
-            linha += ' ' + palavra;
-        }
-        texto += linha + '\n';
-    }
-    return texto;
-}
-
 // A whole number in the range, or none.
 std::optional<int> Number(const QString& texto, int minimo, int maximo)
 {
@@ -88,25 +41,98 @@ std::optional<int> Number(const QString& texto, int minimo, int maximo)
     return valor;
 }
 
+// The option given more than once, if any: which of two values was meant can't be told.
+const QCommandLineOption* Repeated(const QCommandLineParser& leitor)
+{
+    const QStringList dadas = leitor.optionNames();
+    for (const QCommandLineOption& opcao : CommandLineHelp::Options()) {
+        qsizetype vezes = 0;
+        for (const QString& nome : opcao.names())
+            vezes += dadas.count(nome);
+        if (vezes > 1)
+            return &opcao;
+    }
+    return nullptr;
+}
+
+// Why the options given make no sense for this kind of file, or nothing when they do.
+QString Mismatch(const QCommandLineParser& leitor, ExportJob::Format formato, const QString& arquivo)
+{
+    using F = ExportJob::Format;
+    using namespace CommandLineHelp;
+    // Each option and the kinds of file it changes: anywhere else it would be silently lost.
+    const struct {
+        const QCommandLineOption& opcao;
+        QList<F> tipos;
+        const char* onde;
+    } kUsos[] = {
+        {kStep, {F::Png, F::Svg, F::Pdf, F::Txt}, ".png, .svg, .pdf e .txt (um .gif mostra a construção inteira)"},
+        {kExplain, {F::Png, F::Svg, F::Pdf, F::Gif}, ".png, .svg, .pdf e .gif"},
+        {kSize, {F::Png, F::Svg, F::Gif}, ".png, .svg e .gif"},
+        {kBlanks, {F::Pdf}, ".pdf"},
+        {kPerPhase, {F::Gif}, ".gif"},
+        {kSpeed, {F::Gif}, ".gif"},
+    };
+    for (const auto& uso : kUsos)
+        if (leitor.isSet(uso.opcao) && !uso.tipos.contains(formato))
+            return QString::fromUtf8("--%1 não se aplica a “%2”: serve só para %3.")
+                .arg(uso.opcao.names().constLast(), arquivo, QString::fromUtf8(uso.onde));
+    // A worksheet is the finished square to complete, with no marks.
+    for (const QCommandLineOption* opcao : {&kStep, &kExplain})
+        if (leitor.isSet(kBlanks) && leitor.isSet(*opcao))
+            return QString::fromUtf8("--%1 não se aplica a uma folha de exercícios (--blanks): ela traz o quadrado "
+                                     "pronto, sem marcas, para completar.")
+                .arg(opcao->names().constLast());
+    return {};
+}
+
 void ShowProgress(int feitos, int total)
 {
     Say(stderr, QString::fromUtf8("\rExportando: quadro %1 de %2").arg(feitos).arg(total));
+}
+
+// Writes the file, with its progress on a terminal; the exit status.
+int Export(ExportJob& trabalho)
+{
+    if (!trabalho.Start())
+        return Complain(kBadInput, trabalho.Error());
+    const bool mostra = isatty(STDERR_FILENO) && trabalho.Total() > 1;
+    while (trabalho.Next())
+        if (mostra)
+            ShowProgress(trabalho.Done(), trabalho.Total());
+    if (mostra) {
+        // The line ends, so that neither a message nor the shell's prompt is written over it.
+        ShowProgress(trabalho.Done(), trabalho.Total());
+        Say(stderr, QStringLiteral("\n"));
+    }
+    if (!trabalho.Succeeded())
+        return Complain(kBadInput, trabalho.Error());
+    return kOk;
 }
 
 }  // namespace
 
 bool CommandLine::Asked(int argc, char** argv)
 {
-    // Qt's own options for the window take one dash; every option of this program has two, and
-    // an unknown one of two is answered here rather than left to open the window.
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-v") == 0)
+    // Qt's own options for the window take one dash. An option of this program is answered here
+    // with one dash as with two, and so is a word that is no option's value: neither may be
+    // left to open the window.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
+        if (argv[i][0] == '-') {
+            if (CommandLineHelp::IsOption(QString::fromLocal8Bit(argv[i] + 1).section('=', 0, 0)))
+                return true;
+        } else if (i == 1 || argv[i - 1][0] != '-') {
+            return true;
+        }
+    }
     return false;
 }
 
 int CommandLine::Run(int argc, char** argv)
 {
+    using namespace CommandLineHelp;
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
@@ -127,25 +153,62 @@ int CommandLine::Run(int argc, char** argv)
         Say(stdout, QStringLiteral("quadrado-magico %1\n").arg(QStringLiteral(QM_VERSION)));
         return kOk;
     }
+    if (const QCommandLineOption* repetida = Repeated(leitor))
+        return Complain(kBadUsage,
+                        QString::fromUtf8("A opção --%1 foi dada mais de uma vez.").arg(repetida->names().constLast()));
     if (!leitor.positionalArguments().isEmpty())
         return Complain(kBadUsage,
                         QString::fromUtf8("Argumento a mais: %1.").arg(leitor.positionalArguments().join(' ')));
     if (!leitor.isSet(kExport) || !leitor.isSet(kOrder))
         return Complain(kBadUsage, QString::fromUtf8("Para salvar um quadrado, dê --order N e --export ARQUIVO."));
+    const QString arquivo = leitor.value(kExport);
+    // A name of no known kind is the file's fault, which the export reports.
+    if (const auto formato = ExportJob::FormatOf(arquivo)) {
+        const QString motivo = Mismatch(leitor, *formato, arquivo);
+        if (!motivo.isEmpty())
+            return Complain(kBadUsage, motivo);
+    }
 
     const auto ordem = Number(leitor.value(kOrder), 3, 30);
     if (!ordem)
         return Complain(kBadInput, QString::fromUtf8("A ordem deve ser um número inteiro de 3 a 30, não “%1”.")
                                        .arg(leitor.value(kOrder)));
-    std::optional<int> lado = BoardFiles::kDefaultSide;
-    if (leitor.isSet(kSize))
-        lado = Number(leitor.value(kSize), BoardFiles::kMinSide, BoardFiles::kMaxSide);
-    if (!lado)
-        return Complain(kBadInput, QString::fromUtf8("O tamanho deve ser um número inteiro de %1 a %2 pixels, "
-                                                     "não “%3”.")
-                                       .arg(BoardFiles::kMinSide)
-                                       .arg(BoardFiles::kMaxSide)
-                                       .arg(leitor.value(kSize)));
+    // The other numbers, each in the range the export dialog offers.
+    ExportOptions opcoes;
+    opcoes.explicar = leitor.isSet(kExplain);
+    opcoes.gifPorFase = leitor.isSet(kPerPhase);
+    const struct {
+        const QCommandLineOption& opcao;
+        int minimo, maximo, padrao;
+        int* valor;
+        const char* queixa;
+    } kNumeros[] = {
+        {kSize, BoardFiles::kMinSide, BoardFiles::kMaxSide, BoardFiles::kDefaultSide, &opcoes.lado,
+         "O tamanho deve ser um número inteiro de %1 a %2 pixels, não “%3”."},
+        {kSpeed, ConstructionGif::kMinSpeed, ConstructionGif::kMaxSpeed, ConstructionGif::kDefaultSpeed,
+         &opcoes.gifVelocidade, "A velocidade deve ser um número inteiro de %1 a %2 quadros por segundo, não “%3”."},
+    };
+    for (const auto& numero : kNumeros) {
+        const auto valor = leitor.isSet(numero.opcao)
+                               ? Number(leitor.value(numero.opcao), numero.minimo, numero.maximo)
+                               : numero.padrao;
+        if (!valor)
+            return Complain(kBadInput, QString::fromUtf8(numero.queixa)
+                                           .arg(numero.minimo)
+                                           .arg(numero.maximo)
+                                           .arg(leitor.value(numero.opcao)));
+        *numero.valor = *valor;
+    }
+    if (leitor.isSet(kBlanks)) {
+        const auto lacunas = Number(leitor.value(kBlanks), BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
+        if (!lacunas)
+            return Complain(kBadInput, QString::fromUtf8("A parte das casas em branco deve ser um número inteiro "
+                                                         "de %1 a %2 (por cento), não “%3”.")
+                                           .arg(BoardFiles::kMinBlanks)
+                                           .arg(BoardFiles::kMaxBlanks)
+                                           .arg(leitor.value(kBlanks)));
+        opcoes.lacunas = *lacunas / 100.0;
+    }
     Grade grade;
     Etapas etapas(*GravaConstrucao(std::int16_t(*ordem), grade));
     etapas.Fim();
@@ -169,21 +232,6 @@ int CommandLine::Run(int argc, char** argv)
     });
     QGuiApplication aplicacao(argc, argv);
     InstallFontSubstitutes();
-    ExportOptions opcoes;
-    opcoes.explicar = leitor.isSet(kExplain);
-    opcoes.lado = *lado;
-    ExportJob trabalho(etapas, leitor.value(kExport), opcoes);
-    if (!trabalho.Start())
-        return Complain(kBadInput, trabalho.Error());
-    const bool mostra = isatty(STDERR_FILENO) && trabalho.Total() > 1;
-    while (trabalho.Next())
-        if (mostra)
-            ShowProgress(trabalho.Done(), trabalho.Total());
-    if (mostra) {
-        ShowProgress(trabalho.Done(), trabalho.Total());
-        Say(stderr, QStringLiteral("\n"));
-    }
-    if (!trabalho.Succeeded())
-        return Complain(kBadInput, trabalho.Error());
-    return kOk;
+    ExportJob trabalho(etapas, arquivo, opcoes);
+    return Export(trabalho);
 }

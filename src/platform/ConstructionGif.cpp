@@ -18,6 +18,8 @@ ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, 
       quadro_(*superficie_, etapas.Gravada().ordem, explicar)
 {
     const Construcao& c = etapas_.Gravada();
+    // It opens on the empty board, the frame and grid the numbers go into.
+    paradas_.push_back(0);
     if (porFase) {
         for (std::size_t f = 1; f < c.iniciosDasFases.size(); ++f)
             paradas_.push_back(c.iniciosDasFases[f]);

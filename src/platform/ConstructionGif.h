@@ -11,13 +11,13 @@
 
 class QIODevice;
 
-// A construction as an animated GIF, one frame for each step or for the end of each phase, the
-// last one the finished board. Made a few frames at a time, so that whoever drives it can show
+// A construction as an animated GIF: the empty board, then one frame for each step or for the
+// end of each phase, the last one the finished board. Made a few frames at a time, so that whoever drives it can show
 // progress and stop between two calls.
 class ConstructionGif {
 public:
     // Frames per second of the animation, as the window's play speed.
-    static constexpr int kMinSpeed = 1, kMaxSpeed = 50;
+    static constexpr int kMinSpeed = 1, kMaxSpeed = 50, kDefaultSpeed = 10;
 
     ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo);
 

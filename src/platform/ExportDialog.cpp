@@ -5,21 +5,34 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "BoardFiles.h"
 #include "ConstructionGif.h"
 #include "ExportRun.h"
+#include "ExportSettings.h"
 
 namespace {
 
 const char* const kFilters = "Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento PDF (*.pdf);;"
                              "Construção animada GIF (*.gif);;Texto (*.txt)";
+
+// The chooser's filter for a file name's kind, "(*.png)" and the like.
+QString FilterFor(const QString& caminho)
+{
+    const QString padrao = QStringLiteral("(*.%1)").arg(QFileInfo(caminho).suffix().toLower());
+    for (const QString& filtro : QString::fromUtf8(kFilters).split(QStringLiteral(";;")))
+        if (filtro.endsWith(padrao))
+            return filtro;
+    return {};
+}
 
 }  // namespace
 
@@ -30,8 +43,13 @@ ExportDialog* ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool exp
     auto* dialogo = new ExportDialog(janela, etapas, explicar);
     connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
     // The run belongs to the window, which it outlives no longer than its last slice.
-    connect(dialogo, &QDialog::accepted, dialogo,
-            [dialogo] { ExportRun::Start(dialogo->janela_, dialogo->etapas_, dialogo->Path(), dialogo->Options()); });
+    connect(dialogo, &QDialog::accepted, dialogo, [dialogo] {
+        auto* execucao = ExportRun::Start(dialogo->janela_, dialogo->etapas_, dialogo->Path(), dialogo->Options());
+        connect(execucao, &ExportRun::Finished, execucao, [](bool sucesso) {
+            if (sucesso)
+                ExportChoice::Written();
+        });
+    });
     dialogo->open();
     return dialogo;
 }
@@ -42,26 +60,39 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
       velocidade_(new QSpinBox), aviso_(new QLabel)
 {
     setWindowTitle(QString::fromUtf8("Exportar"));
+    // Named for whoever drives the dialog from outside, tests and accessibility tools.
+    arquivo_->setObjectName(QStringLiteral("arquivo"));
+    lado_->setObjectName(QStringLiteral("lado"));
+    folha_->setObjectName(QStringLiteral("folha"));
+    lacunas_->setObjectName(QStringLiteral("lacunas"));
+    quadros_->setObjectName(QStringLiteral("quadros"));
+    velocidade_->setObjectName(QStringLiteral("velocidade"));
     auto* escolher = new QPushButton(QString::fromUtf8("Escolher…"));
     connect(escolher, &QPushButton::clicked, this, &ExportDialog::Choose);
     auto* linhaArquivo = new QHBoxLayout;
     linhaArquivo->addWidget(arquivo_);
     linhaArquivo->addWidget(escolher);
-    arquivo_->setText(QDir::home().filePath(QStringLiteral("quadrado-ordem-%1.png").arg(etapas.Gravada().ordem)));
+    const ExportChoice escolha = ExportChoice::Load();
+    arquivo_->setText(!escolha.pendente.isEmpty()
+                          ? escolha.pendente
+                          : QDir(escolha.pasta).filePath(
+                                QStringLiteral("quadrado-ordem-%1.%2").arg(etapas.Gravada().ordem).arg(escolha.tipo)));
     arquivo_->setMinimumWidth(320);
     connect(arquivo_, &QLineEdit::textChanged, this, &ExportDialog::UpdateOptions);
 
     lado_->setRange(BoardFiles::kMinSide, BoardFiles::kMaxSide);
-    lado_->setValue(BoardFiles::kDefaultSide);
+    lado_->setValue(escolha.lado);
     lado_->setSuffix(QStringLiteral(" px"));
     folha_->setText(QString::fromUtf8("Folha de exercícios, com casas em branco"));
+    folha_->setChecked(escolha.folha);
     connect(folha_, &QCheckBox::toggled, this, &ExportDialog::UpdateOptions);
-    lacunas_->setRange(10, 90);
-    lacunas_->setValue(40);
+    lacunas_->setRange(BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
+    lacunas_->setValue(escolha.lacunas);
     lacunas_->setSuffix(QStringLiteral(" %"));
     quadros_->addItems({QString::fromUtf8("Um quadro por passo"), QString::fromUtf8("Um quadro por fase")});
+    quadros_->setCurrentIndex(escolha.porFase ? 1 : 0);
     velocidade_->setRange(ConstructionGif::kMinSpeed, ConstructionGif::kMaxSpeed);
-    velocidade_->setValue(10);
+    velocidade_->setValue(escolha.velocidade);
     velocidade_->setSuffix(QString::fromUtf8(" quadros por segundo"));
 
     auto* formulario = new QFormLayout;
@@ -88,6 +119,9 @@ void ExportDialog::Choose()
 {
     auto* escolha = new QFileDialog(this, QString::fromUtf8("Exportar para"), Path(), QString::fromUtf8(kFilters));
     escolha->setAcceptMode(QFileDialog::AcceptSave);
+    // The question about a file that exists is asked once, by "Exportar", whoever chose the name.
+    escolha->setOption(QFileDialog::DontConfirmOverwrite);
+    escolha->selectNameFilter(FilterFor(Path()));
     escolha->setAttribute(Qt::WA_DeleteOnClose);
     connect(escolha, &QFileDialog::fileSelected, arquivo_, &QLineEdit::setText);
     escolha->open();
@@ -109,8 +143,40 @@ void ExportDialog::UpdateOptions()
 void ExportDialog::Check()
 {
     // A name with no known kind is answered here, where it can still be put right.
-    if (ExportJob::FormatOf(Path()))
-        accept();
+    if (!ExportJob::FormatOf(Path()))
+        return;
+    if (!QFileInfo(Path()).isFile())
+        return Accept();
+    // Asked over this dialog, which waits as it does over the window.
+    const QFileInfo existente(Path());
+    auto* pergunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8("Exportar"),
+                                     QString::fromUtf8("“%1” já existe. Deseja substituí-lo?").arg(existente.fileName()),
+                                     QMessageBox::NoButton, this);
+    pergunta->setTextFormat(Qt::PlainText);
+    pergunta->setInformativeText(
+        QString::fromUtf8("Na pasta %1.").arg(QDir::toNativeSeparators(existente.absolutePath())));
+    pergunta->setAttribute(Qt::WA_DeleteOnClose);
+    pergunta->setWindowModality(Qt::WindowModal);
+    QPushButton* substituir = pergunta->addButton(QString::fromUtf8("Substituir"), QMessageBox::AcceptRole);
+    pergunta->setDefaultButton(pergunta->addButton(QString::fromUtf8("Cancelar"), QMessageBox::RejectRole));
+    connect(substituir, &QPushButton::clicked, this, &ExportDialog::Accept);
+    pergunta->open();
+}
+
+void ExportDialog::Accept()
+{
+    ExportChoice escolha;
+    const QFileInfo arquivo(Path());
+    escolha.pasta = arquivo.absolutePath();
+    escolha.tipo = arquivo.suffix().toLower();
+    escolha.lado = lado_->value();
+    escolha.folha = folha_->isChecked();
+    escolha.lacunas = lacunas_->value();
+    escolha.porFase = quadros_->currentIndex() == 1;
+    escolha.velocidade = velocidade_->value();
+    escolha.pendente = Path();
+    escolha.Save();
+    accept();
 }
 
 QString ExportDialog::Path() const

@@ -21,7 +21,8 @@ public:
     // cancel button for a construction. The dialog goes when closed.
     static ExportDialog* Open(QWidget& janela, const Etapas& etapas, bool explicar);
 
-    // Offers a picture of the board in the home folder to begin with.
+    // Offers what was chosen last time, even in an earlier run: a picture of the board in the
+    // home folder on a first run.
     ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar);
 
     QString Path() const;
@@ -29,7 +30,10 @@ public:
 
 private:
     void Choose();
+    // Asks before a file that exists is replaced.
     void Check();
+    // Keeps the choice for the next export, then closes.
+    void Accept();
     void UpdateOptions();
 
     QWidget& janela_;

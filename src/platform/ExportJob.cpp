@@ -3,14 +3,48 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <locale.h>
+#include <unistd.h>
 
 #include "BoardFiles.h"
 #include "ConstructionGif.h"
+#include "WholeWrite.h"
 
 namespace {
 
 // Frames a slice draws and writes: a tenth of a second or so at the largest sizes.
 constexpr int kFramesPerSlice = 8;
+
+// Why a file could not be written, in the user's words for the causes met most; any other as
+// the system words it. A device that takes less than it is given says nothing at all.
+QString Reason(const QFileDevice& arquivo)
+{
+    const QString dito = arquivo.errorString();
+    if (arquivo.error() == QFileDevice::NoError || dito.isEmpty() || dito == QLatin1String("Unknown error"))
+        return QString::fromUtf8("o disco não aceitou a escrita");
+    static const struct {
+        int codigo;
+        const char* texto;
+    } kCausas[] = {
+        {ENOSPC, "o disco está cheio"},
+        {EDQUOT, "a cota de disco acabou"},
+        {EFBIG, "o arquivo passaria do tamanho máximo permitido"},
+        {ENAMETOOLONG, "o nome do arquivo é longo demais"},
+        {EACCES, "não há permissão para escrever ali"},
+        {EPERM, "não há permissão para escrever ali"},
+        {EROFS, "o disco só permite leitura"},
+        {EIO, "houve um erro de escrita no disco"},
+    };
+    // Qt words the error as the system does, in English or in the user's language.
+    static const locale_t ingles = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    for (const auto& causa : kCausas)
+        if (dito == QString::fromLocal8Bit(std::strerror(causa.codigo)) ||
+            (ingles && dito == QString::fromLocal8Bit(strerror_l(causa.codigo, ingles))))
+            return QString::fromUtf8(causa.texto);
+    return dito;
+}
 
 }  // namespace
 
@@ -67,11 +101,18 @@ bool ExportJob::Start()
     // Replacing a device, a pipe or a folder with a plain file would be no export at all.
     if (alvo.exists() && !alvo.isFile())
         return Fail(QString::fromUtf8("“%1” existe e não é um arquivo comum.").arg(caminho_));
+    // Said now rather than once every frame is made: the file is written under another name and
+    // only given its own at the end.
+    const long maximo = pathconf(QFile::encodeName(pasta.filePath()).constData(), _PC_NAME_MAX);
+    if (maximo > 0 && QFile::encodeName(alvo.fileName()).size() > maximo)
+        return Fail(QString::fromUtf8("Não foi possível escrever “%1”: o nome do arquivo é longo demais "
+                                      "(até %2 bytes).")
+                        .arg(caminho_)
+                        .arg(maximo));
     // Unbuffered, so that each write's count is what reached the disk: a short count is a full
     // disk, which a buffer would report nowhere and the commit would then take for a whole file.
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(
-            QString::fromUtf8("Não foi possível escrever “%1”: %2.").arg(caminho_, arquivo_.errorString()));
+        return Fail(QString::fromUtf8("Não foi possível escrever “%1”: %2.").arg(caminho_, Reason(arquivo_)));
     if (formato_ == Format::Gif) {
         gif_ = std::make_unique<ConstructionGif>(etapas_, opcoes_.explicar, opcoes_.lado, opcoes_.gifPorFase,
                                                  opcoes_.gifVelocidade);
@@ -83,8 +124,8 @@ bool ExportJob::Start()
 
 bool ExportJob::WriteAtOnce()
 {
-    // Made in memory, then written with one call whose count is checked: a device that takes
-    // only part of a write reports no error, and the painters writing SVG and PDF never look.
+    // Made in memory, then written whole or not at all: the painters writing SVG and PDF never
+    // look at what a device took.
     QByteArray conteudo;
     QBuffer memoria(&conteudo);
     memoria.open(QIODevice::WriteOnly);
@@ -96,16 +137,12 @@ bool ExportJob::WriteAtOnce()
     case Format::Txt: feito = memoria.write(BoardFiles::Text(etapas_)) >= 0; break;
     case Format::Gif: break;
     }
-    return feito && arquivo_.write(conteudo) == conteudo.size();
+    return feito && WriteWhole(arquivo_, conteudo);
 }
 
 QString ExportJob::WriteFailure() const
 {
-    // The device's own reason, "No space left on device" and the like, when it gave one.
-    const bool razao = arquivo_.error() != QFileDevice::NoError && !arquivo_.errorString().isEmpty() &&
-                       arquivo_.errorString() != QLatin1String("Unknown error");
-    return QString::fromUtf8("Não foi possível gravar “%1”: o disco está cheio ou não aceita a escrita%2.")
-        .arg(caminho_, razao ? QStringLiteral(" (%1)").arg(arquivo_.errorString()) : QString());
+    return QString::fromUtf8("Não foi possível gravar “%1”: %2.").arg(caminho_, Reason(arquivo_));
 }
 
 bool ExportJob::Commit()

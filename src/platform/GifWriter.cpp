@@ -6,6 +6,8 @@
 #include <cstring>
 #include <gif_lib.h>
 
+#include "WholeWrite.h"
+
 namespace {
 
 // giflib writes a few bytes at a time; they reach the device in large blocks.
@@ -129,7 +131,7 @@ bool GifWriter::Put(const char* dados, int tamanho)
 
 bool GifWriter::Flush()
 {
-    const bool inteiro = saida_->write(pendente_) == pendente_.size();
+    const bool inteiro = WriteWhole(*saida_, pendente_);
     pendente_.clear();
     return inteiro;
 }

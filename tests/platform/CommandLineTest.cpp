@@ -3,51 +3,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <set>
-#include <sys/resource.h>
-#include <csignal>
 
-#include "Construcao.h"
-#include "Etapas.h"
+#include "ProgramRun.h"
 
 namespace {
 
-// The program as a script runs it: no display of any kind in its environment.
-struct Run {
-    int status = -1;
-    QString out, err;
-};
-Run Program(const QStringList& argumentos, qint64 limiteDeArquivo = 0)
-{
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        ambiente.remove(v);
-    processo.setProcessEnvironment(ambiente);
-    if (limiteDeArquivo > 0)
-        // A disk that fills up: writes past the limit fail as on a full disk, with no signal.
-        processo.setChildProcessModifier([limiteDeArquivo] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{rlim_t(limiteDeArquivo), rlim_t(limiteDeArquivo)};
-            setrlimit(RLIMIT_FSIZE, &limite);
-        });
-    processo.start(QStringLiteral(QM_PROGRAM), argumentos);
-    if (!processo.waitForFinished(120000))
-        return {};
-    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
-            QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
-}
-
-Etapas Construction(int n, int passo = -1)
-{
-    Grade grade;
-    Etapas etapas(*GravaConstrucao(std::int16_t(n), grade));
-    passo < 0 ? etapas.Fim() : etapas.VaiPara(passo);
-    return etapas;
-}
+using namespace ProgramRun;
 
 std::multiset<int> NumbersOn(const Etapas& etapas)
 {
@@ -72,6 +38,23 @@ std::multiset<int> WholeNumbers(const QString& texto)
     return numeros;
 }
 
+// The largest difference of a colour channel between two pictures of one size: the GIF's palette
+// puts a shade of the type up to 8 away.
+int Distance(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 256;
+    int longe = 0;
+    for (int i = 0; i < x.height(); ++i)
+        for (int j = 0; j < x.width(); ++j) {
+            const QRgb p = x.pixel(j, i), q = y.pixel(j, i);
+            longe = std::max({longe, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return longe;
+}
+
 QString Tool(const QString& programa, const QStringList& argumentos)
 {
     QProcess p;
@@ -83,7 +66,7 @@ QString Tool(const QString& programa, const QStringList& argumentos)
 }  // namespace
 
 // The program run from a command line with no display: each kind of file holds the board
-// asked for, and input that can't be used is refused with a reason, leaving no file behind.
+// asked for, with the options given.
 class CommandLineTest : public QObject {
     Q_OBJECT
     QTemporaryDir pasta_;
@@ -103,7 +86,8 @@ private slots:
         const Run ajuda = Program({"--help"});
         QCOMPARE(ajuda.status, 0);
         QVERIFY(ajuda.out.startsWith("Uso: quadrado-magico"));
-        for (const char* opcao : {"--order", "--step", "--explain", "--size", "--export", "--help", "--version"})
+        for (const char* opcao : {"--order", "--step", "--explain", "--size", "--blanks", "--per-phase", "--speed",
+                                  "--export", "--help", "--version"})
             QVERIFY2(ajuda.out.contains(opcao), opcao);
         QVERIFY(!ajuda.out.contains("Usage") && !ajuda.out.contains("Displays"));
         const Run versao = Program({"--version"});
@@ -208,97 +192,76 @@ private slots:
         // Progress is for a terminal: a script's log stays empty.
         QCOMPARE(gif.err, QString());
         QCOMPARE(Program(comum + QStringList{Path("q.png")}).status, 0);
+        // The empty board, then one frame for each step.
         QImageReader leitor(Path("q.gif"));
-        QCOMPARE(leitor.imageCount(), Construction(ordem).Total());
+        QCOMPARE(leitor.imageCount(), Construction(ordem).Total() + 1);
         QImage ultimo;
         int quadros = 0;
         for (QImage q; leitor.read(&q); ++quadros)
             ultimo = q;
-        QCOMPARE(quadros, Construction(ordem).Total());
-        const QImage pronto = QImage(Path("q.png")).convertToFormat(QImage::Format_RGB32);
-        ultimo = ultimo.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(ultimo.size(), pronto.size());
-        // Up to the palette's step between two shades of the type.
-        int longe = 0;
-        for (int y = 0; y < pronto.height(); ++y)
-            for (int x = 0; x < pronto.width(); ++x) {
-                const QRgb a = pronto.pixel(x, y), b = ultimo.pixel(x, y);
-                longe = std::max({longe, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        QCOMPARE(quadros, Construction(ordem).Total() + 1);
+        const int longe = Distance(ultimo, QImage(Path("q.png")));
         QVERIFY2(longe <= 8, qPrintable(QString("a pixel off by %1").arg(longe)));
     }
 
-    void badInputIsRefusedAndLeavesNoFile_data()
+    void gifOpensOnTheEmptyBoardAndPlaysAtTheChosenSpeed_data()
     {
-        QTest::addColumn<QStringList>("argumentos");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("mensagem");
-        const QString png = "q.png";
-        QTest::newRow("order below 3") << QStringList{"--order", "2", "--export", png} << 1 << "de 3 a 30";
-        QTest::newRow("order above 30") << QStringList{"--order", "31", "--export", png} << 1 << "de 3 a 30";
-        QTest::newRow("order not a number") << QStringList{"--order", "5x", "--export", png} << 1 << "de 3 a 30";
-        QTest::newRow("step past the end") << QStringList{"--order", "5", "--step", "26", "--export", png} << 1
-                                           << "de 0 a 25";
-        QTest::newRow("negative step") << QStringList{"--order", "5", "--step", "-1", "--export", png} << 1
-                                       << "de 0 a 25";
-        QTest::newRow("size too small") << QStringList{"--order", "5", "--size", "10", "--export", png} << 1
-                                        << "de 64 a 4000";
-        QTest::newRow("unknown extension") << QStringList{"--order", "5", "--export", "q.bmp"} << 1
-                                           << "extensão conhecida";
-        QTest::newRow("no extension") << QStringList{"--order", "5", "--export", "q"} << 1 << "extensão conhecida";
-        QTest::newRow("missing folder") << QStringList{"--order", "5", "--export", "nada/q.png"} << 1 << "não existe";
-        QTest::newRow("folder that is a file") << QStringList{"--order", "5", "--export", "antigo.png/q.png"} << 1
-                                               << "não é uma pasta";
-        // Even for root: the kernel's own folder takes no files.
-        QTest::newRow("folder that can't be written") << QStringList{"--order", "5", "--export", "/proc/q.png"} << 1
-                                                      << QString::fromUtf8("Não foi possível escrever");
-        QTest::newRow("a folder as the file") << QStringList{"--order", "5", "--export", "."} << 1
-                                              << "extensão conhecida";
-        QTest::newRow("no file named") << QStringList{"--order", "5"} << 2 << "--export";
-        QTest::newRow("unknown option") << QStringList{"--order", "5", "--color", "--export", png} << 2
-                                        << "desconhecida";
-        QTest::newRow("option without its value") << QStringList{"--export", png, "--order"} << 2 << "valor";
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<bool>("porFase");
+        QTest::addColumn<int>("velocidade");
+        QTest::newRow("odd, a frame per step, the default speed") << 5 << false << 0;
+        QTest::newRow("odd, a frame per phase") << 7 << true << 4;
+        QTest::newRow("doubly even, a frame per phase, the fastest") << 8 << true << 50;
+        QTest::newRow("singly even, a frame per step") << 6 << false << 25;
     }
-    void badInputIsRefusedAndLeavesNoFile()
+    void gifOpensOnTheEmptyBoardAndPlaysAtTheChosenSpeed()
     {
-        QFETCH(QStringList, argumentos);
-        QFETCH(int, status);
-        QFETCH(QString, mensagem);
-        QFile antigo(Path("antigo.png"));
-        QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
-        antigo.close();
-        // Relative names are the program's own business: it runs in the temporary folder.
-        QDir::setCurrent(pasta_.path());
-        const Run r = Program(argumentos);
-        QCOMPARE(r.status, status);
-        QVERIFY2(r.err.startsWith("quadrado-magico: ") && r.err.contains(mensagem), qPrintable(r.err));
-        QCOMPARE(Entries(), QStringList{"antigo.png"});
-        QVERIFY(antigo.open(QIODevice::ReadOnly));
-        QCOMPARE(antigo.readAll(), QByteArray("antigo"));
-        QVERIFY(!QFile::exists("/proc/q.png"));
+        QFETCH(int, ordem);
+        QFETCH(bool, porFase);
+        QFETCH(int, velocidade);
+        const QStringList comum{"--order", QString::number(ordem), "--size", "240"};
+        QStringList gif = comum;
+        if (porFase)
+            gif << "--per-phase";
+        if (velocidade)
+            gif << "--speed" << QString::number(velocidade);
+        QCOMPARE(Program(gif + QStringList{"--export", Path("q.gif")}).status, 0);
+        QCOMPARE(Program(comum + QStringList{"--step", "0", "--export", Path("vazio.png")}).status, 0);
+
+        const Etapas etapas = Construction(ordem);
+        const Construcao& c = etapas.Gravada();
+        QImageReader leitor(Path("q.gif"));
+        QCOMPARE(leitor.imageCount(), (porFase ? int(c.iniciosDasFases.size()) : c.Total()) + 1);
+        QImage primeiro;
+        QVERIFY(leitor.read(&primeiro));
+        const int longe = Distance(primeiro, QImage(Path("vazio.png")));
+        QVERIFY2(longe <= 8, qPrintable(QString("the first frame is no empty board: a pixel off by %1").arg(longe)));
+        // Delays are whole hundredths of a second.
+        QCOMPARE(leitor.nextImageDelay(), 10 * (100 / (velocidade ? velocidade : 10)));
     }
 
-    void fullDiskKeepsTheOldFileWhole_data()
+    void optionsWithOneDashMeanTheSameAsWithTwo()
     {
-        QTest::addColumn<QString>("tipo");
-        for (const char* tipo : {"png", "svg", "pdf", "gif", "txt"})
-            QTest::newRow(tipo) << tipo;
+        // Never the window: with no display, that would end with status 1 and no file.
+        const Run r = Program({"-order", "3", "-export", Path("q.txt")});
+        QCOMPARE(r.status, 0);
+        QFile arquivo(Path("q.txt"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("8 1 6\n3 5 7\n4 9 2\n"));
     }
-    void fullDiskKeepsTheOldFileWhole()
+
+    void progressOnATerminalEndsItsLine()
     {
-        QFETCH(QString, tipo);
-        const QString arquivo = Path("q." + tipo);
-        QFile antigo(arquivo);
-        QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
-        antigo.close();
-        // Room for a few hundred bytes: less than any board of order 30 takes.
-        const Run r = Program({"--order", "30", "--size", "1000", "--export", arquivo}, 512);
-        QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("disco está cheio"), qPrintable(r.err));
-        QVERIFY(antigo.open(QIODevice::ReadOnly));
-        QCOMPARE(antigo.readAll(), QByteArray("antigo"));
-        QCOMPARE(Entries(), QStringList{"q." + tipo});
+        if (QStandardPaths::findExecutable("script").isEmpty())
+            QSKIP("script(1) is needed for a terminal");
+        // Standard error a terminal, as in an interactive shell.
+        const QString comando = QStringLiteral("'%1' --order 5 --size 100 --export '%2'")
+                                    .arg(QStringLiteral(QM_PROGRAM), Path("q.gif"));
+        const Run r = Program({"-c", QString("script -qec \"%1\" /dev/null").arg(comando)}, 0, "/bin/sh");
+        QCOMPARE(r.status, 0);
+        const QString ultimo = QString("quadro %1 de %1").arg(Construction(5).Total() + 1);
+        QVERIFY2(r.out.contains(ultimo) && r.out.endsWith('\n'), qPrintable(r.out));
+        QVERIFY(QFile::exists(Path("q.gif")));
     }
 
     void aNewFileReplacesAnOldOne()

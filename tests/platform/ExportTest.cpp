@@ -64,7 +64,6 @@ class ExportTest : public QObject {
         Click(Controle::cmdExportar);
     }
     QProgressDialog* Progress() { return w_->window.findChild<QProgressDialog*>(); }
-
 private slots:
     void init()
     {
@@ -130,7 +129,8 @@ private slots:
         while (trabalho.Next()) {
         }
         QVERIFY2(trabalho.Succeeded(), qPrintable(trabalho.Error()));
-        QCOMPARE(QImageReader(Path("f.gif")).imageCount(), int(etapas.Gravada().iniciosDasFases.size()));
+        // The empty board, then a frame for each phase.
+        QCOMPARE(QImageReader(Path("f.gif")).imageCount(), int(etapas.Gravada().iniciosDasFases.size()) + 1);
     }
 
     void worksheetLeavesTheShareOfCellsBlankAlwaysTheSame()
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(ShowAtStep(30, 900));
         ExportFromWindow(Path("cancelado.gif"));
         QTRY_VERIFY(Progress() && Progress()->isVisible());
-        QCOMPARE(Progress()->maximum(), 900);
+        QCOMPARE(Progress()->maximum(), 901);
         // The window goes on painting while the frames are made.
         QTRY_VERIFY(Progress()->value() > 0);
         QVERIFY(Progress()->value() < 900);
@@ -231,7 +231,7 @@ private slots:
         ExportFromWindow(Path("inteiro.gif"));
         QTRY_VERIFY(QFile::exists(Path("inteiro.gif")));
         QTRY_VERIFY(!Progress());
-        QCOMPARE(QImageReader(Path("inteiro.gif")).imageCount(), 25);
+        QCOMPARE(QImageReader(Path("inteiro.gif")).imageCount(), 26);
     }
 };
 
