@@ -15,9 +15,8 @@ constexpr Cor Preto = Rgb(0, 0, 0);
 // found taken: corner brackets. A walk leaving the board: arrows outside it.
 constexpr Cor CorAtual = Rgb(0, 70, 200);
 constexpr Cor CorOutra = Rgb(200, 20, 20);
-// Cells of the 4 x 4 blocks' diagonals: a lighter fill and a stroke across the bottom-right
-// corner, below the number's baseline and right of its last digit.
-constexpr Cor CorDiagonal = Rgb(214, 226, 255);
+// Cells of the 4 x 4 blocks' diagonals (CorDiagonal): a lighter fill and a stroke across the
+// bottom-right corner, below the number's baseline and right of its last digit.
 constexpr Cor CorTracoDiagonal = Rgb(110, 50, 170);
 constexpr Cor CorL = Rgb(0, 120, 60), CorU = Rgb(185, 95, 0), CorX = Rgb(130, 30, 150);
 constexpr Cor CorMagica = Rgb(0, 115, 55), CorOutraSoma = Rgb(105, 105, 105), CorLigacao = Rgb(150, 150, 150);
@@ -265,4 +264,11 @@ void DesenhoExplicacao::Soma(float x, float y, int valor, bool magica, float lar
     superficie_.PrintLine(std::to_string(valor));
     if (magica)
         superficie_.DrawBox(x - 2, y, x + largura + 2, y + altura, CorMagica);
+}
+
+std::span<const Cor> CoresDaExplicacao()
+{
+    static constexpr Cor cores[] = {CorAtual, CorOutra,  CorDiagonal, CorTracoDiagonal, CorL,
+                                    CorU,     CorX,      CorMagica,   CorOutraSoma,     CorLigacao};
+    return cores;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Etapas.h"
 #include "FormSurface.h"
 
@@ -53,3 +55,9 @@ private:
 
     FormSurface& superficie_;
 };
+
+// The fill of the cells that the exchanges of an order divisible by 4 change; numbers stand on it.
+constexpr Cor CorDiagonal = Rgb(214, 226, 255);
+// Every colour the explanation draws in besides black and the board's own: a GIF's colour table
+// holds them exactly, so that the marks keep their colours in an animation too.
+std::span<const Cor> CoresDaExplicacao();

@@ -1,5 +1,8 @@
 #include "GifPalette.h"
 
+#include "DesenhoExplicacao.h"
+#include "QtConversions.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -27,6 +30,12 @@ const QList<QRgb>& GifPalette::Colours()
             for (int g = 0; g < 5; ++g)
                 for (int b = 0; b < 5; ++b)
                     cores.append(qRgb(r * 255 / 4, g * 255 / 4, b * 255 / 4));
+        // The explanation's marks as drawn, and black type over the shaded diagonal cells.
+        for (Cor cor : CoresDaExplicacao())
+            cores.append(ToQColor(cor).rgb());
+        const QRgb diagonal = ToQColor(CorDiagonal).rgb();
+        for (int i = 1; i < 8; ++i)
+            cores.append(Mix(preto, diagonal, i, 8));
         while (cores.size() < 256)
             cores.append(branco);
         return cores;

@@ -10,8 +10,9 @@
 // to it.
 class GifPalette {
 public:
-    // The board's own colours, the shades of its antialiased type on the board and on white, and
-    // a spread of the rest for whatever else is drawn: 256 entries.
+    // The board's own colours, the shades of its antialiased type on the board, on white and on
+    // the shaded diagonals, the explanation's marks, and a spread of the rest for whatever else
+    // is drawn: 256 entries.
     static const QList<QRgb>& Colours();
 
     // The entry nearest to a colour.

@@ -209,17 +209,24 @@ private slots:
         QTest::addColumn<int>("ordem");
         QTest::addColumn<bool>("porFase");
         QTest::addColumn<int>("velocidade");
-        QTest::newRow("odd, a frame per step, the default speed") << 5 << false << 0;
-        QTest::newRow("odd, a frame per phase") << 7 << true << 4;
-        QTest::newRow("doubly even, a frame per phase, the fastest") << 8 << true << 50;
-        QTest::newRow("singly even, a frame per step") << 6 << false << 25;
+        QTest::addColumn<bool>("explicar");
+        QTest::newRow("odd, a frame per step, the default speed") << 5 << false << 0 << false;
+        QTest::newRow("odd, a frame per phase") << 7 << true << 4 << false;
+        QTest::newRow("doubly even, a frame per phase, the fastest") << 8 << true << 50 << false;
+        QTest::newRow("singly even, a frame per step") << 6 << false << 25 << false;
+        // The marks keep their colours: the shaded diagonals, the letters of the LUX blocks.
+        QTest::newRow("doubly even, explained") << 8 << true << 0 << true;
+        QTest::newRow("singly even, explained") << 6 << true << 0 << true;
     }
     void gifOpensOnTheEmptyBoardAndPlaysAtTheChosenSpeed()
     {
         QFETCH(int, ordem);
         QFETCH(bool, porFase);
         QFETCH(int, velocidade);
-        const QStringList comum{"--order", QString::number(ordem), "--size", "240"};
+        QFETCH(bool, explicar);
+        QStringList comum{"--order", QString::number(ordem), "--size", "240"};
+        if (explicar)
+            comum << "--explain";
         QStringList gif = comum;
         if (porFase)
             gif << "--per-phase";
