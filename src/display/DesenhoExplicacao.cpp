@@ -235,8 +235,8 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     for (int j = 1; j <= g.n; ++j) {
         const int v = s.colunas[static_cast<std::size_t>(j - 1)];
         const float largura = LarguraDoNumero(v, g.pontos);
-        const float linha = g.linhasDeSomas == 2 ? F((j - 1) % 2) : 0;
-        Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha * g.alturaDaLinha,
+        const float linha = g.LinhaDeSomas((j - 1) % g.linhasDeSomas);
+        Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha,
              v, v == alvo, largura, g.alturaDaLinha);
     }
     // Each diagonal's sum where it leaves the board on the right, a thin line leading to it.

@@ -69,3 +69,16 @@ void PainterSurface::PrintLine(const std::string& texto)
     textoX_ = 0;
     textoY_ += float(medidas.height() / escala_);
 }
+
+void PainterSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
+{
+    const QFont& fonte = Font();
+    const QFontMetricsF medidas(fonte, pintor_.device());
+    const QString texto = ToQString(TextoComSinal(numero));
+    const double altura = -medidas.tightBoundingRect(QStringLiteral("0123456789")).top();
+    const QPointF centro = (ToDevice(x1, y1) + ToDevice(x2, y2)) / 2;
+    pintor_.setFont(fonte);
+    pintor_.setPen(ToQColor(corFrente_));
+    pintor_.drawText(QPointF(centro.x() - medidas.tightBoundingRect(texto).center().x(), centro.y() + altura / 2),
+                     texto);
+}

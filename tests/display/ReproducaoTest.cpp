@@ -34,9 +34,11 @@ TEST(Reproducao, WithVerEtapasEachProximaShowsOneMoreNumberAndTheSumAfterTheLast
         const int total = q.reproducao.Modelo()->Total();
         EXPECT_EQ(total, ordem % 4 == 0 ? 3 * ordem * ordem / 2 : ordem * ordem);
         for (int k = 1; k <= total; ++k) {
-            const std::size_t antes = q.superficie.Com("PrintLine( ").size();
+            // The cells' numbers, and the sum.
+            auto numeros = [&q] { return q.superficie.Com("PrintCentred( ").size() + q.superficie.Com("PrintLine( ").size(); };
+            const std::size_t antes = numeros();
             q.reproducao.Proxima();
-            EXPECT_EQ(q.superficie.Com("PrintLine( ").size() - antes, k < total ? 1u : 2u) << "press " << k;
+            EXPECT_EQ(numeros() - antes, k < total ? 1u : 2u) << "press " << k;
             ASSERT_EQ(FalhaDoDesenho(q), "") << "order " << ordem;
         }
         EXPECT_EQ(q.estado.Soma, ordem * (ordem * ordem + 1) / 2);
