@@ -44,6 +44,8 @@ public:
 private:
     void Padrao(const GeometriaExplicada& g, const Etapas& etapas);
     void MarcasDoPasso(const GeometriaExplicada& g, const Etapas& etapas);
+    // The grid lines drawn again over whatever mark reached them.
+    void Regua(const GeometriaExplicada& g);
     void SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas);
     void PasseioDosBlocos(const GeometriaExplicada& g, const Etapas& etapas);
     // The two arrows of a walk that leaves the board over the top at x, or past the right edge
