@@ -75,10 +75,13 @@ void PainterSurface::PrintCentred(std::int16_t numero, float x1, float y1, float
     const QFont& fonte = Font();
     const QFontMetricsF medidas(fonte, pintor_.device());
     const QString texto = ToQString(TextoComSinal(numero));
+    // The blank's bounds, empty at the start of the line, would count in the text's own.
+    const QString tinta = texto.trimmed();
+    const double antes = medidas.horizontalAdvance(texto.left(texto.indexOf(tinta)));
+    const double meio = antes + medidas.tightBoundingRect(tinta).center().x();
     const double altura = -medidas.tightBoundingRect(QStringLiteral("0123456789")).top();
     const QPointF centro = (ToDevice(x1, y1) + ToDevice(x2, y2)) / 2;
     pintor_.setFont(fonte);
     pintor_.setPen(ToQColor(corFrente_));
-    pintor_.drawText(QPointF(centro.x() - medidas.tightBoundingRect(texto).center().x(), centro.y() + altura / 2),
-                     texto);
+    pintor_.drawText(QPointF(centro.x() - meio, centro.y() + altura / 2), texto);
 }

@@ -99,6 +99,29 @@ inline std::vector<Span> BlackRuns(const std::vector<int>& pretos, int todos, in
     return linhas;
 }
 
+// The n + 1 lines each way within the area, of pixels passing the test, or what is wrong with them.
+template <class Test>
+QString GridInside(const QImage& imagem, const QRect& dentro, std::size_t n, int juntar, Board& b, Test linha)
+{
+    std::vector<int> porColuna(std::size_t(dentro.width()), 0), porLinha(std::size_t(dentro.height()), 0);
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const QRgb* pixels = Row(imagem, y);
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            if (linha(pixels[x])) {
+                ++porColuna[std::size_t(x - dentro.left())];
+                ++porLinha[std::size_t(y - dentro.top())];
+            }
+    }
+    b.columns = BlackRuns(porColuna, dentro.height(), dentro.left(), juntar);
+    b.rows = BlackRuns(porLinha, dentro.width(), dentro.top(), juntar);
+    if (b.columns.size() != n + 1 || b.rows.size() != n + 1)
+        return QString("%1 lines down and %2 across inside the frame, not %3")
+            .arg(b.columns.size())
+            .arg(b.rows.size())
+            .arg(n + 1);
+    return {};
+}
+
 // The frame round a board of order n and the grid inside it, or what is wrong with them.
 inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board& b)
 {
@@ -112,24 +135,7 @@ inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board&
     if (const auto p = FirstNot(imagem, Ring(b.frame, 1), kFrame))
         return QString("the frame is broken at %1").arg(Where(*p));
 
-    const QRect dentro = b.frame.adjusted(1, 1, -1, -1);
-    std::vector<int> porColuna(std::size_t(dentro.width()), 0), porLinha(std::size_t(dentro.height()), 0);
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        const QRgb* linha = Row(imagem, y);
-        for (int x = dentro.left(); x <= dentro.right(); ++x)
-            if (linha[x] == kBlack) {
-                ++porColuna[std::size_t(x - dentro.left())];
-                ++porLinha[std::size_t(y - dentro.top())];
-            }
-    }
-    b.columns = BlackRuns(porColuna, dentro.height(), dentro.left(), juntar);
-    b.rows = BlackRuns(porLinha, dentro.width(), dentro.top(), juntar);
-    if (b.columns.size() != n + 1 || b.rows.size() != n + 1)
-        return QString("%1 lines down and %2 across inside the frame, not %3")
-            .arg(b.columns.size())
-            .arg(b.rows.size())
-            .arg(n + 1);
-    return {};
+    return GridInside(imagem, b.frame.adjusted(1, 1, -1, -1), n, juntar, b, [](QRgb p) { return p == kBlack; });
 }
 
 // Every box as wide and as tall as every other, and the boxes as far apart across as down,
@@ -239,16 +245,18 @@ QString LineWidthFault(const QImage& imagem, const Board& b, Test linha, int tol
 
 // How far the middle of a cell's number lies from the middle of the cell's inside, across and
 // down, at worst over the cells that show one: the number's ink is the pixels passing the
-// test, from the tops of its digits to the baseline.
+// test, from the tops of its digits to the baseline, and `margem` pixels clear of the inside's
+// edges, where a smooth line blends into the cell.
 template <class Test>
-QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString& onde)
+QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString& onde, int margem = 0)
 {
     QPointF pior;
     const std::size_t n = b.columns.size() - 1;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j) {
             const QRect caixa = b.Inside(i, j);
-            const QRect numero = Bounds(imagem, caixa, [&](QRgb p, int, int) { return tinta(p); });
+            const QRect numero = Bounds(imagem, caixa.adjusted(margem, margem, -margem, -margem),
+                                        [&](QRgb p, int, int) { return tinta(p); });
             if (numero.isNull())
                 continue;
             const double dx = (numero.left() + numero.right() - caixa.left() - caixa.right()) / 2.0;
@@ -267,10 +275,10 @@ QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString&
 // Whether the numbers stand in the middle of their cells, within so many pixels and so large a
 // share of a cell's inside, or how far off the worst one is.
 template <class Test>
-QString CentringFault(const QImage& imagem, const Board& b, Test tinta, double pixels, double parte)
+QString CentringFault(const QImage& imagem, const Board& b, Test tinta, double pixels, double parte, int margem = 0)
 {
     QString onde;
-    const QPointF pior = WorstCentring(imagem, b, tinta, onde);
+    const QPointF pior = WorstCentring(imagem, b, tinta, onde, margem);
     const double tolerancia = pixels + parte * b.Inside(0, 0).width();
     if (std::abs(pior.x()) > tolerancia || std::abs(pior.y()) > tolerancia)
         return QString("numbers off the middle of their cells by up to %1 pixels across and %2 down, more than "
