@@ -1,6 +1,7 @@
 #include "BoardFloor.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <iterator>
@@ -115,6 +116,16 @@ void BoardFloor::ShapeNumbers(const QFont& fonte)
         numero.runs = {run};
         numero.ascent = todos.ascent;
     }
+    // Every number placed by its ink, as the program places a cell's.
+    for (Texto& numero : numeros_) {
+        QRectF tinta;
+        for (const QGlyphRun& run : numero.runs)
+            for (qsizetype g = 0; g < run.glyphIndexes().size(); ++g)
+                if (const QRectF caixa = run.rawFont().boundingRect(run.glyphIndexes()[g]); !caixa.isEmpty())
+                    tinta |= caixa.translated(run.positions()[g]);
+        numero.meioDaTinta = tinta.center().x();
+    }
+    alturaDosAlgarismos_ = -QFontMetricsF(fonte, &imagem_).tightBoundingRect(QStringLiteral("0123456789")).top();
 }
 
 QFont BoardFloor::Font(const char* face, double pontos) const
@@ -222,9 +233,12 @@ void BoardFloor::Cell(QPainter& pintor, const Escrita& p)
 {
     const int lado = estado_.Lado;
     const int x = estado_.Esquerda + (p.coluna - 1) * lado, y = estado_.Topo + (p.linha - 1) * lado;
-    Box(pintor, x + 1, y + 1, x + lado - 1, y + lado - 1, kPreto, &kTabuleiro);
-    const int recuo = p.valor < 10 ? estado_.RecuoX1 : p.valor < 100 ? estado_.RecuoX2 : estado_.RecuoX3;
-    Print(pintor, Pixel(x + recuo, y + estado_.RecuoY), numeros_[std::size_t(p.valor)]);
+    Box(pintor, x, y, x + lado, y + lado, kPreto, &kTabuleiro);
+    // The middle between the box's lines, the number's ink centred on it.
+    const QPointF centro = QPointF(Pixel(x, y) + Pixel(x + lado, y + lado)) / 2;
+    const Texto& numero = numeros_[std::size_t(p.valor)];
+    const int linhaDeBase = qRound(centro.y() + alturaDosAlgarismos_ / 2);
+    Print(pintor, QPoint(qRound(centro.x() - numero.meioDaTinta), linhaDeBase - numero.ascent), numero);
 }
 
 void BoardFloor::Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro)

@@ -41,6 +41,8 @@ private:
     struct Texto {
         QList<QGlyphRun> runs;
         int ascent = 0;
+        // Where the middle of its glyphs' ink lies across, from the start of its line.
+        double meioDaTinta = 0;
     };
     // Lines printed one below the other from a logical height, at the program's line spacing.
     struct Linhas {
@@ -75,6 +77,8 @@ private:
     double escalaDoTexto_ = 1;
     // The numbers indexed by themselves, the caption's lines, the sum, the title and the credits.
     std::vector<Texto> numeros_;
+    // How far the cells' digits reach above the baseline: a number is centred on half of it.
+    double alturaDosAlgarismos_ = 0;
     Linhas legenda_;
     Texto soma_;
     Texto titulo_;

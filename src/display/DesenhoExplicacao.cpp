@@ -53,6 +53,7 @@ void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapa
     superficie_.SetLineWidth(2);
     Padrao(g, etapas);
     MarcasDoPasso(g, etapas);
+    Regua(g);
     SomasAoLado(g, etapas);
     superficie_.SetForeColor(Preto);
 }
@@ -71,14 +72,6 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
     }
     if (g.n % 2 == 1)
         return;
-    // The letters cross the grid lines where the blocks' cells meet: the lines go over them again.
-    auto regua = [&] {
-        for (int k = 0; k <= g.n; ++k) {
-            const float a = F(g.esquerda + k * g.lado), b = F(g.topo + k * g.lado);
-            superficie_.DrawLine(a, F(g.topo), a, g.Base(), Preto);
-            superficie_.DrawLine(F(g.esquerda), b, g.Direita(), b, Preto);
-        }
-    };
     // Every block's letter, as the recorded steps name it, then brackets round the block of the
     // step shown.
     const int m = g.n / 2;
@@ -90,11 +83,22 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
     for (int u = 1; u <= m; ++u)
         for (int c = 1; c <= m; ++c)
             Letra(g, u, c, letras[static_cast<std::size_t>((u - 1) * m + c - 1)]);
-    regua();
     if (const ::Passo* p = etapas.Ultimo()) {
         const float x = F(g.esquerda + (2 * p->motivo.blocoColuna - 2) * g.lado);
         const float y = F(g.topo + (2 * p->motivo.blocoLinha - 2) * g.lado);
         Cantoneiras(x + 2, y + 2, x + F(2 * g.lado) - 2, y + F(2 * g.lado) - 2, F(g.lado) / 2, CorAtual);
+    }
+}
+
+void DesenhoExplicacao::Regua(const GeometriaExplicada& g)
+{
+    // The letters cross the grid lines where the blocks' cells meet, and at small scales a mark
+    // along a cell's edge reaches the line beside it: the lines go over them again, as wide as
+    // everywhere else.
+    for (int k = 0; k <= g.n; ++k) {
+        const float a = F(g.esquerda + k * g.lado), b = F(g.topo + k * g.lado);
+        superficie_.DrawLine(a, F(g.topo), a, g.Base(), Preto);
+        superficie_.DrawLine(F(g.esquerda), b, g.Direita(), b, Preto);
     }
 }
 
@@ -235,8 +239,8 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     for (int j = 1; j <= g.n; ++j) {
         const int v = s.colunas[static_cast<std::size_t>(j - 1)];
         const float largura = LarguraDoNumero(v, g.pontos);
-        const float linha = g.linhasDeSomas == 2 ? F((j - 1) % 2) : 0;
-        Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha * g.alturaDaLinha,
+        const float linha = g.LinhaDeSomas((j - 1) % g.linhasDeSomas);
+        Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha,
              v, v == alvo, largura, g.alturaDaLinha);
     }
     // Each diagonal's sum where it leaves the board on the right, a thin line leading to it.

@@ -16,15 +16,20 @@ constexpr float LarguraDoAlgarismo = 0.556f;
 struct GeometriaExplicada {
     int n = 0, esquerda = 0, topo = 0, lado = 0;
     float margem = 0, alturaDaLinha = 0, larguraDaSoma = 0, pontos = 0;
-    // Column sums too wide for their column alternate between two lines.
+    // Column sums too wide for their column alternate between two lines, set apart so that the
+    // boxes of neighbouring columns' sums never touch, even at half a pixel to the unit.
     int linhasDeSomas = 1;
+    static constexpr float EntreLinhas = 8;
 
     float Direita() const { return static_cast<float>(esquerda + n * lado); }
     float Base() const { return static_cast<float>(topo + n * lado); }
+    // How far below the first line of column sums the k-th one lies, and what they all take.
+    float LinhaDeSomas(int k) const { return static_cast<float>(k) * (alturaDaLinha + EntreLinhas); }
+    float AlturaDasSomas() const { return LinhaDeSomas(linhasDeSomas - 1) + alturaDaLinha; }
     float X1() const { return static_cast<float>(esquerda) - margem; }
     float Y1() const { return static_cast<float>(topo) - margem - alturaDaLinha; }
     float X2() const { return Direita() + margem + larguraDaSoma; }
-    float Y2() const { return Base() + margem + static_cast<float>(linhasDeSomas) * alturaDaLinha; }
+    float Y2() const { return Base() + margem + AlturaDasSomas(); }
 };
 
 // The explanation over a board already drawn at the model's step: each method's pattern, the
@@ -41,6 +46,8 @@ public:
 private:
     void Padrao(const GeometriaExplicada& g, const Etapas& etapas);
     void MarcasDoPasso(const GeometriaExplicada& g, const Etapas& etapas);
+    // The grid lines drawn again over whatever mark reached them.
+    void Regua(const GeometriaExplicada& g);
     void SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas);
     void PasseioDosBlocos(const GeometriaExplicada& g, const Etapas& etapas);
     // The two arrows of a walk that leaves the board over the top at x, or past the right edge

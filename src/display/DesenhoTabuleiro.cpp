@@ -13,12 +13,10 @@ constexpr Cor Branco = Rgb(255, 255, 255);
 constexpr Cor CorDaMoldura = Rgb(0, 140, 100);
 
 // Cell side, insets and type size by order class; the first class leaves the two- and
-// three-digit insets alone, as no number of an order below 4 needs them.
-// Type and insets scale with the window, the lines' two pixels do not: on an 800 x 600 screen
-// a 30-unit cell keeps 13 pixels inside its box. The two smallest classes' type still leaves a
-// pixel of board colour round a three-digit number there. In the last class such a number is
-// printed two units right of its box's outline, a whole pixel at half a pixel to the unit and
-// more, and its leading blank clears the outline itself.
+// three-digit insets alone, as no number of an order below 4 needs them. The insets stay in the
+// form state as the classes give them, but a number is centred in its cell by its ink.
+// Type scales with the window, the lines' two pixels do not: on an 800 x 600 screen a 30-unit
+// cell keeps 14 pixels between its lines, two or more either side of a three-digit number.
 struct Metricas {
     std::int16_t ordemAbaixoDe, lado, recuoX1, recuoX2, recuoX3, recuoY;
     float pontos;
@@ -31,6 +29,11 @@ constexpr Metricas TabelaDeMetricas[] = {
 };
 
 float F(int valor) { return static_cast<float>(valor); }
+
+// The board's control lies this far round an explained board: its focus frame, two pixels at its
+// edge, then clears the sums' boxes by a pixel or more from half a pixel to the unit up. A plain
+// board's frame leaves no such room beside the widest boards.
+constexpr float FolgaDoFoco = 10;
 
 void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2)
 {
@@ -78,8 +81,9 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
 void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
 {
     // What the boards' area holds across and down: from the left column to the playback one,
-    // and from under the title to the foot of the largest frames.
-    constexpr float Largura = 916, Altura = 918, CentroX = 641, CentroY = 540;
+    // and from under the title to the foot of the largest frames, less the board's control
+    // round what is drawn.
+    constexpr float Largura = 922 - 2 * FolgaDoFoco, Altura = 924 - 2 * FolgaDoFoco, CentroX = 641, CentroY = 540;
 
     GeometriaExplicada& g = geometria_;
     g.n = n;
@@ -95,7 +99,7 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     auto cabe = [&](int l) {
         g.linhasDeSomas = g.larguraDaSoma + 4 <= F(l) ? 1 : 2;
         const float largura = 2 * g.margem + g.larguraDaSoma + F(n * l) + 2;
-        const float altura = 2 * g.margem + g.alturaDaLinha * F(1 + g.linhasDeSomas) + F(n * l) + 2;
+        const float altura = 2 * g.margem + g.alturaDaLinha + g.AlturaDasSomas() + F(n * l) + 2;
         return largura <= Largura && altura <= Altura;
     };
     while (lado > 8 && !cabe(lado))
@@ -114,7 +118,7 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     }
     g.lado = lado;
     const float largura = 2 * g.margem + g.larguraDaSoma + F(n * lado);
-    const float altura = 2 * g.margem + g.alturaDaLinha * F(1 + g.linhasDeSomas) + F(n * lado);
+    const float altura = 2 * g.margem + g.alturaDaLinha + g.AlturaDasSomas() + F(n * lado);
     g.esquerda = static_cast<int>(std::lround(CentroX - largura / 2 + g.margem));
     g.topo = static_cast<int>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
     estado_.Esquerda = static_cast<std::int16_t>(g.esquerda);
@@ -124,7 +128,9 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
 void DesenhoTabuleiro::ColocaControleDoQuadro(int n)
 {
     const Retangulo r = Extensao(n);
-    superficie_.PlaceControl(Controle::picQuadro, r.x1 - 3, r.y1 - 3, r.x2 - r.x1 + 6, r.y2 - r.y1 + 6);
+    const float folga = explicar_ && geometria_.n == n ? FolgaDoFoco : 3;
+    superficie_.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
+                             r.y2 - r.y1 + 2 * folga);
 }
 
 DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const
@@ -198,7 +204,7 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
                 if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoTabuleiro); cor != CorDoTabuleiro) {
                     superficie_.SetFillColor(cor);
                     const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
-                    superficie_.DrawBox(F(x + 1), F(y + 1), F(x + lado - 1), F(y + lado - 1));
+                    superficie_.DrawBox(F(x), F(y), F(x + lado), F(y + lado));
                 }
         superficie_.SetFillStyle(1);
     }
@@ -216,21 +222,18 @@ void DesenhoTabuleiro::UsaFonteDasCelulas()
 void DesenhoTabuleiro::DesenhaCelula(int i, int j, std::int16_t valor)
 {
     UsaFonteDasCelulas();
-    const int recuo = valor < 10 ? estado_.RecuoX1 : valor < 100 ? estado_.RecuoX2 : estado_.RecuoX3;
-    const int esquerdaCelula = estado_.Esquerda + (j - 1) * estado_.Lado;
-    const int topoCelula = estado_.Topo + (i - 1) * estado_.Lado;
+    const float x1 = F(estado_.Esquerda + (j - 1) * estado_.Lado), y1 = F(estado_.Topo + (i - 1) * estado_.Lado);
+    const float x2 = x1 + F(estado_.Lado), y2 = y1 + F(estado_.Lado);
 
-    // One unit inside the grid lines, so the lines stay and an earlier number goes.
+    // Outlined on the grid lines round the cell, as they were drawn: an earlier number goes, and
+    // a written cell leaves every line of the grid one line wide, as an empty one does.
     const Cor fundo = explicar_ ? DesenhoExplicacao::CorDaCelula(geometria_.n, i, j, CorDoTabuleiro) : CorDoTabuleiro;
     superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
-    superficie_.DrawBox(F(esquerdaCelula + 1), F(topoCelula + 1), F(esquerdaCelula + estado_.Lado - 1),
-                        F(topoCelula + estado_.Lado - 1));
+    superficie_.DrawBox(x1, y1, x2, y2);
     superficie_.SetFillStyle(1);
 
-    superficie_.SetTextX(F(esquerdaCelula + recuo));
-    superficie_.SetTextY(F(topoCelula + estado_.RecuoY));
-    superficie_.PrintLine(valor);
+    superficie_.PrintCentred(valor, x1, y1, x2, y2);
 }
 
 void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)

@@ -70,6 +70,10 @@ public:
     virtual void PrintLine(const std::string& texto) = 0;
     // A number with its sign position: one blank before a non-negative number.
     virtual void PrintLine(std::int16_t numero) = 0;
+    // A number in the middle of the box with these opposite corners, as the eye finds it: the
+    // ink of its digits centred across, the digits' height over the baseline centred down,
+    // whatever its width or sign position. The text cursor stays where it was.
+    virtual void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) = 0;
 
     // Controls. Texts are UTF-8; selection start and length count characters.
     virtual void PlaceControl(Controle controle, float left, float top, float width, float height) = 0;

@@ -1,27 +1,15 @@
 #include "Canvas.h"
 
-#include <QFontMetricsF>
 #include <QtMath>
 #include <algorithm>
 
 namespace {
-
-// A board's every number is printed again on each move back, so a font keeps the shapes of
-// more texts than the largest board has cells; a few fonts cover a board with its caption.
-constexpr std::size_t kTextsPerFont = 2048;
-constexpr std::size_t kFontsKept = 8;
 
 // Square ends and mitred corners keep boxes closed and lines pixel-exact; no antialiasing,
 // so a board's grid stays crisp.
 QPen PixelPen(const QColor& cor, int largura)
 {
     return QPen(cor, qMax(1, largura), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
-QRect Grown(const QRect& area, int largura)
-{
-    const int margem = largura / 2 + 2;
-    return area.adjusted(-margem, -margem, margem, margem);
 }
 
 // The pixels an aliased stroke of this width puts about a pixel coordinate: the one pixel for
@@ -35,24 +23,13 @@ QRect Span(QPoint a, QPoint b)
     return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
 }
 
-// A copy of the font in force is the usual case, and much cheaper to tell than an equal font.
-bool SameFont(const QFont& a, const QFont& b)
-{
-    return a.isCopyOf(b) || a == b;
-}
-
-// Text that a one-line layout places as the painter would: printable (no tabs, breaks or
-// direction marks) and without right-to-left characters, whose order depends on the direction
-// each of them starts from.
-bool PlainLine(const QString& texto)
-{
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) {
-        const QChar::Direction d = c.direction();
-        return c.isPrint() && d != QChar::DirR && d != QChar::DirAL && d != QChar::DirAN;
-    });
-}
-
 }  // namespace
+
+QRect Canvas::Grown(const QRect& area, int largura)
+{
+    const int margem = largura / 2 + 2;
+    return area.adjusted(-margem, -margem, margem, margem);
+}
 
 void Canvas::Resize(QSize client, qreal devicePixelRatio, QPointF logicalDpi)
 {
@@ -162,17 +139,6 @@ void Canvas::EndPainting() const
         pintor_.end();
 }
 
-const Canvas::Measures& Canvas::Metrics(const QFont& fonte)
-{
-    if (!fonteMedida_ || !SameFont(*fonteMedida_, fonte)) {
-        fonteMedida_ = fonte;
-        Materialize();
-        const QFontMetricsF medidas(fonte, &image_);
-        medidas_ = Measures{medidas.ascent(), medidas.height(), medidas.maxWidth()};
-    }
-    return *medidas_;
-}
-
 bool Canvas::FillsWholePixels(const QRect& traco, const QColor& cor, int largura) const
 {
     // Stroking a path costs many times filling the rectangles it comes to. At one device pixel to
@@ -233,83 +199,6 @@ QRect Canvas::Box(const QRect& cantos, const QColor& contorno, const std::option
                                cantos.bottom() - cantos.top()));
     }
     return Grown(cantos, largura);
-}
-
-const Canvas::Shaped& Canvas::Shape(std::string_view utf8, const QFont& fonte)
-{
-    Materialize();
-    auto usada = std::find_if(formas_.rbegin(), formas_.rend(),
-                              [&](const FontShapes& f) { return SameFont(f.fonte, fonte); });
-    if (usada == formas_.rend()) {
-        if (formas_.size() >= kFontsKept)
-            formas_.erase(formas_.begin());
-        formas_.push_back({fonte, {}, {}});
-    } else {
-        // The font in force is made again whenever its size changes: keeping the latest copy
-        // lets the next lookups tell it by identity.
-        if (!usada->fonte.isCopyOf(fonte))
-            usada->fonte = fonte;
-        if (usada != formas_.rbegin())
-            std::rotate(std::prev(usada.base()), usada.base(), formas_.end());
-    }
-    FontShapes& daFonte = formas_.back();
-    auto& textos = daFonte.textos;
-    if (const auto feita = textos.find(utf8); feita != textos.end())
-        return feita->second;
-    if (textos.size() >= kTextsPerFont)
-        textos.clear();
-
-    // Laying a text out costs more than drawing its glyphs: it is done once, as the painter
-    // would do it, and the glyphs are drawn from here on. A board's numbers, all laid out again
-    // whenever the type changes size, are built from one layout of their characters' pairs.
-    Shaped forma;
-    forma.texto = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    if (NumberShapes::IsNumber(utf8) && !daFonte.numeros)
-        daFonte.numeros.emplace(NumberShapes::LaidOut(NumberShapes::Pairs(), fonte, &image_));
-    if (auto numero = daFonte.numeros ? daFonte.numeros->Run(utf8) : std::nullopt)
-        forma.runs = {*std::move(numero)};
-    else if (PlainLine(forma.texto))
-        forma.runs = NumberShapes::LaidOut(forma.texto, fonte, &image_);
-    else
-        forma.laidOutByPainter = true;
-    return textos.emplace(utf8, std::move(forma)).first->second;
-}
-
-QRect Canvas::Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte, const QColor& cor)
-{
-    // Made first: making the image anew forgets the measures.
-    Materialize();
-    const Measures& medidas = Metrics(fonte);
-    const QPointF linhaDeBase(topoEsquerdo.x(), topoEsquerdo.y() + qRound(medidas.ascent));
-    const Shaped& forma = Shape(utf8, fonte);
-    // A whole line more on either side than the area reported below: ink a glyph puts past
-    // the rows written would be lost under the back colour written there later.
-    const int altura = qCeil(medidas.height);
-    PrepareFor(QRect(topoEsquerdo, QSize(1, altura)), altura);
-    QPainter& pintor = Painter();
-    if (pintor.pen().style() != Qt::SolidLine || pintor.pen().color() != cor)
-        pintor.setPen(cor);
-    if (forma.laidOutByPainter) {
-        if (!fontePintor_ || !SameFont(*fontePintor_, fonte)) {
-            fontePintor_ = fonte;
-            pintor.setFont(fonte);
-        }
-        pintor.drawText(linhaDeBase, forma.texto);
-    } else {
-        for (const QGlyphRun& run : forma.runs)
-            pintor.drawGlyphRun(linhaDeBase, run);
-    }
-    // What the text may cover: every character as wide as the widest glyph, and at least a
-    // line's height wide, on a line widened by a quarter on every side for ink past it
-    // (overhangs, accents above the ascent). The glyphs' own bounds would cost a pass over them.
-    const qreal folga = medidas.height / 4, largura = qMax(medidas.maxWidth, medidas.height);
-    const QRectF linha(topoEsquerdo, QSizeF(forma.texto.size() * largura, medidas.height));
-    return Grown(linha.adjusted(-folga, -folga, folga, folga).toAlignedRect(), 2);
-}
-
-qreal Canvas::LineHeight(const QFont& fonte)
-{
-    return Metrics(fonte).height;
 }
 
 QSize Canvas::ClientSize() const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
               int largura);
     // UTF-8 text, transparent background, top-left corner of the line at the point.
     QRect Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte, const QColor& cor);
+    // The same text placed by its ink, so that a number stands in the middle of a cell whatever
+    // its width or the blank of its sign position: the ink of its characters centred across on
+    // centro, and the font's digits, from their tops to the baseline, centred down on it.
+    QRect CentredText(QPointF centro, std::string_view utf8, const QFont& fonte, const QColor& cor);
     // One line of this font, in client pixels.
     qreal LineHeight(const QFont& fonte);
 
@@ -54,6 +59,8 @@ private:
         QString texto;
         QList<QGlyphRun> runs;
         bool laidOutByPainter = false;
+        // The bounds of its glyphs' ink about the start of its baseline, once it is centred.
+        mutable std::optional<QRectF> tinta;
     };
     // Each query of a QFontMetricsF looks its font engine up again.
     struct Measures {
@@ -70,6 +77,8 @@ private:
         std::unordered_map<std::string, Shaped, BytesHash, std::equal_to<>> textos;
         // Laid out once the font prints a number: most fonts, the title's and the credits', never do.
         std::optional<NumberShapes> numeros;
+        // How far the tallest digit reaches above the baseline, once a text is centred.
+        std::optional<qreal> alturaDosAlgarismos;
     };
 
     // One painter serves a run of drawing calls, a whole unpaced board among them, and ends
@@ -79,6 +88,9 @@ private:
     void EndPainting() const;
     const Measures& Metrics(const QFont& fonte);
     const Shaped& Shape(std::string_view utf8, const QFont& fonte);
+    QRectF Ink(const Shaped& forma, const QFont& fonte);
+    // A drawn area widened by what a pen of this width puts past it.
+    static QRect Grown(const QRect& area, int largura);
     // Whether the pen's stroke covers exactly the whole-pixel rectangles about traco, which can
     // be filled instead.
     bool FillsWholePixels(const QRect& traco, const QColor& cor, int largura) const;

@@ -41,3 +41,11 @@ private:
     double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
 };
+
+// The middle of the area between lines drawn through the corners' pixels, in continuous pixel
+// coordinates: a line of even width, as the board's, reaches as far before a pixel coordinate
+// as from it on.
+inline QPointF CentreOfLines(const QRect& cantos)
+{
+    return QPointF(cantos.left() + cantos.right(), cantos.top() + cantos.bottom()) / 2.0;
+}

@@ -48,6 +48,12 @@ void ImageSurface::PrintLine(const std::string& texto)
     textoY_ += float(mapa_.PixelsToHeight(canvas_.LineHeight(fonte), cliente_));
 }
 
+void ImageSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
+{
+    const QRect caixa = ToPixels(x1, y1, x2, y2).translated(-origem_);
+    Changed(canvas_.CentredText(CentreOfLines(caixa), TextoComSinal(numero), Font(), ToQColor(corFrente_)));
+}
+
 QRect ImageSurface::TakeChanged()
 {
     const QRect mudado = mudado_ & QRect(QPoint(0, 0), canvas_.ClientSize());

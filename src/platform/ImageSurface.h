@@ -21,6 +21,7 @@ public:
     void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
     using OffscreenSurface::PrintLine;
     void PrintLine(const std::string& texto) override;
+    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override;
 
     // Pixels of the client area for a logical rectangle, as the window rounds them.
     QRect ToPixels(float x1, float y1, float x2, float y2) const;

@@ -53,6 +53,7 @@ public:
     void DrawBox(float, float, float, float, std::optional<Cor> = {}) override {}
     void PrintLine(const std::string&) override {}
     void PrintLine(std::int16_t numero) override { PrintLine(TextoComSinal(numero)); }
+    void PrintCentred(std::int16_t, float, float, float, float) override {}
 
     // Drawing state every kind of file keeps alike.
     void SetFontName(const std::string& nome) override

@@ -69,3 +69,19 @@ void PainterSurface::PrintLine(const std::string& texto)
     textoX_ = 0;
     textoY_ += float(medidas.height() / escala_);
 }
+
+void PainterSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
+{
+    const QFont& fonte = Font();
+    const QFontMetricsF medidas(fonte, pintor_.device());
+    const QString texto = ToQString(TextoComSinal(numero));
+    // The blank's bounds, empty at the start of the line, would count in the text's own.
+    const QString tinta = texto.trimmed();
+    const double antes = medidas.horizontalAdvance(texto.left(texto.indexOf(tinta)));
+    const double meio = antes + medidas.tightBoundingRect(tinta).center().x();
+    const double altura = -medidas.tightBoundingRect(QStringLiteral("0123456789")).top();
+    const QPointF centro = (ToDevice(x1, y1) + ToDevice(x2, y2)) / 2;
+    pintor_.setFont(fonte);
+    pintor_.setPen(ToQColor(corFrente_));
+    pintor_.drawText(QPointF(centro.x() - meio, centro.y() + altura / 2), texto);
+}

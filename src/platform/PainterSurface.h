@@ -19,6 +19,7 @@ public:
     void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
     using OffscreenSurface::PrintLine;
     void PrintLine(const std::string& texto) override;
+    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override;
 
     QPointF ToDevice(float x, float y) const;
     // Device units to a logical unit.

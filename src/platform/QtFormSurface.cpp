@@ -226,6 +226,12 @@ void QtFormSurface::PrintLine(std::int16_t numero)
     PrintLine(TextoComSinal(numero));
 }
 
+void QtFormSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
+{
+    const QRect caixa = mapa_.CornersToPixels(x1, y1, x2, y2, Client());
+    Show(janela_.Drawing().CentredText(CentreOfLines(caixa), TextoComSinal(numero), Font(), corFrente_));
+}
+
 void QtFormSurface::PlaceControl(Controle controle, float left, float top, float width, float height)
 {
     const QRectF lugar(left, top, width, height);

@@ -52,6 +52,7 @@ public:
     void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
     void PrintLine(const std::string& texto) override;
     void PrintLine(std::int16_t numero) override;
+    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override;
 
     void PlaceControl(Controle controle, float left, float top, float width, float height) override;
     void SetControlBackColor(Controle controle, Cor cor) override;

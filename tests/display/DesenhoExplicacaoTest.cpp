@@ -280,8 +280,9 @@ TEST(PadraoDoMetodo, TheDiagonalCellsOfEveryFourByFourBlockAreFilledApartFromThe
     std::string marcadas;
     for (int i = 1; i <= 8; ++i) {
         for (int j = 1; j <= 8; ++j) {
-            const float x = static_cast<float>(q.estado.Esquerda + (j - 1) * q.estado.Lado + 1);
-            const float y = static_cast<float>(q.estado.Topo + (i - 1) * q.estado.Lado + 1);
+            // A tinted box lies on the grid lines round its cell, as a written cell's does.
+            const float x = static_cast<float>(q.estado.Esquerda + (j - 1) * q.estado.Lado);
+            const float y = static_cast<float>(q.estado.Topo + (i - 1) * q.estado.Lado);
             const Figura f = DesdeOFundo(q);
             const bool tingida = std::any_of(f.caixas.begin(), f.caixas.end(), [&](const Traco& c) {
                 return c.x1 == x && c.y1 == y;

@@ -67,10 +67,10 @@ TEST(DesenhoTabuleiro, RulesVerticalThenHorizontalLinesFromTheBoardsEdgeToEdge)
 }
 
 struct Celula {
-    int lado, esquerda, topo, recuoX1, recuoX2, recuoX3, recuoY;
+    int lado, esquerda, topo;
     int i, j, valor;
     const char* caixa;
-    const char* texto;
+    const char* numero;
     // A short name for the row, not the struct's bytes.
     friend void PrintTo(const Celula& c, std::ostream* saida)
     {
@@ -80,7 +80,7 @@ struct Celula {
 
 class NumeroNaCelula : public testing::TestWithParam<Celula> {};
 
-TEST_P(NumeroNaCelula, ClearsTheCellOneUnitInsideTheGridAndPrintsTheNumberAtItsInset)
+TEST_P(NumeroNaCelula, ClearsTheCellWithinItsGridLinesAndCentresTheNumberInIt)
 {
     const Celula& c = GetParam();
     Quadro q;
@@ -88,33 +88,20 @@ TEST_P(NumeroNaCelula, ClearsTheCellOneUnitInsideTheGridAndPrintsTheNumberAtItsI
     q.estado.Lado = static_cast<std::int16_t>(c.lado);
     q.estado.Esquerda = static_cast<std::int16_t>(c.esquerda);
     q.estado.Topo = static_cast<std::int16_t>(c.topo);
-    q.estado.RecuoX1 = static_cast<std::int16_t>(c.recuoX1);
-    q.estado.RecuoX2 = static_cast<std::int16_t>(c.recuoX2);
-    q.estado.RecuoX3 = static_cast<std::int16_t>(c.recuoX3);
-    q.estado.RecuoY = static_cast<std::int16_t>(c.recuoY);
     q.superficie.Limpa();
 
     q.desenho.DesenhaCelula(c.i, c.j, static_cast<std::int16_t>(c.valor));
 
-    std::vector<std::string> feitas = q.superficie.chamadas;
-    // The text cursor is set in two calls; fold them into one line for the table.
-    ASSERT_EQ(feitas.size(), 7u);
-    feitas[4] += " " + feitas[5];
-    feitas.erase(feitas.begin() + 5);
-    EXPECT_EQ(feitas, (std::vector<std::string>{"SetFillColor(13166335)", "SetFillStyle(0)", c.caixa,
-                                                 "SetFillStyle(1)", c.texto,
-                                                 "PrintLine( " + std::to_string(c.valor) + ")"}));
+    // The box's outline goes over the grid lines as they are, so that no line grows wider; the
+    // number is centred by the surface, whatever its digits.
+    EXPECT_EQ(q.superficie.chamadas, (std::vector<std::string>{"SetFillColor(13166335)", "SetFillStyle(0)", c.caixa,
+                                                                "SetFillStyle(1)", c.numero}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, NumeroNaCelula, testing::Values(
-    Celula{120, 520, 420, 36, 0, 0, 36, 1, 2, 1, "DrawBox(641,421,759,539,-)", "SetTextX(676) SetTextY(456)"},
-    Celula{30, 190, 90, 9, 6, 3, 8, 30, 30, 900, "DrawBox(1061,961,1089,989,-)", "SetTextX(1063) SetTextY(968)"},
-    // The inset follows the number of digits: 9, 10, 99, 100, 900.
-    Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 9, "DrawBox(101,101,159,159,-)", "SetTextX(120) SetTextY(124)"},
-    Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 10, "DrawBox(101,101,159,159,-)", "SetTextX(115) SetTextY(124)"},
-    Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 99, "DrawBox(101,101,159,159,-)", "SetTextX(115) SetTextY(124)"},
-    Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 100, "DrawBox(101,101,159,159,-)", "SetTextX(107) SetTextY(124)"},
-    Celula{60, 100, 100, 20, 15, 7, 24, 1, 1, 900, "DrawBox(101,101,159,159,-)", "SetTextX(107) SetTextY(124)"}));
+    Celula{120, 520, 420, 1, 2, 1, "DrawBox(640,420,760,540,-)", "PrintCentred( 1,640,420,760,540)"},
+    Celula{30, 190, 90, 30, 30, 900, "DrawBox(1060,960,1090,990,-)", "PrintCentred( 900,1060,960,1090,990)"},
+    Celula{60, 100, 100, 1, 1, 9, "DrawBox(100,100,160,160,-)", "PrintCentred( 9,100,100,160,160)"}));
 
 TEST(DesenhoTabuleiro, EndsAFinishedBoardWithTheCaptionTheSumAndTheFocusOnTheBoard)
 {

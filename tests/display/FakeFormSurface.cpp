@@ -103,6 +103,10 @@ void FakeFormSurface::PrintLine(std::int16_t numero)
 {
     Registra("PrintLine", {TextoComSinal(numero)});
 }
+void FakeFormSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
+{
+    Registra("PrintCentred", {TextoComSinal(numero), N(x1), N(y1), N(x2), N(y2)});
+}
 void FakeFormSurface::PlaceControl(Controle c, float l, float t, float w, float h)
 {
     Registra("PlaceControl", {NomeDoControle(c), N(l), N(t), N(w), N(h)});

@@ -49,12 +49,17 @@ struct Quadro {
                 x = std::stoi(c.substr(9));
             else if (c.rfind("SetTextY(", 0) == 0)
                 y = std::stoi(c.substr(9));
-            else if (c.rfind("PrintLine( ", 0) == 0) {
-                const int numero = std::stoi(c.substr(11));
-                if (x == 40 && y == 490)
-                    d.soma = numero;
-                else if (x >= x0 && y >= y0)
-                    d.celulas((y - y0) / lado + 1, (x - x0) / lado + 1) = static_cast<std::int16_t>(numero);
+            else if (c.rfind("PrintLine( ", 0) == 0 && x == 40 && y == 490)
+                d.soma = std::stoi(c.substr(11));
+            else if (c.rfind("PrintCentred(", 0) == 0) {
+                // "PrintCentred( 5,x1,y1,x2,y2)": the number in the box of its cell.
+                std::size_t depois = 0;
+                const int numero = std::stoi(c.substr(13), &depois);
+                std::size_t a = 13 + depois + 1, b = 0;
+                const int x1 = std::stoi(c.substr(a), &b);
+                const int y1 = std::stoi(c.substr(a + b + 1));
+                if (x1 >= x0 && y1 >= y0)
+                    d.celulas((y1 - y0) / lado + 1, (x1 - x0) / lado + 1) = static_cast<std::int16_t>(numero);
             }
         }
         return d;

@@ -29,6 +29,9 @@ TEST(QuadroAvulso, WorksheetPrintsTheFinishedNumbersOfTheCellsKeptOnly)
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             if ((i + j) % 2 == 0)
-                esperados.push_back("PrintLine(" + TextoComSinal(pronto.Quadro()(i, j)) + ")");
-    EXPECT_EQ(superficie.Com("PrintLine"), esperados);
+                esperados.push_back("PrintCentred(" + TextoComSinal(pronto.Quadro()(i, j)));
+    std::vector<std::string> numeros;
+    for (const std::string& c : superficie.Com("PrintCentred"))
+        numeros.push_back(c.substr(0, c.find(',')));
+    EXPECT_EQ(numeros, esperados);
 }

@@ -41,11 +41,13 @@ TEST(Reproducao, WithVerEtapasEachProximaShowsOneMoreNumberOrAnExchangeAndTheSum
         const int total = q.reproducao.Modelo()->Total();
         EXPECT_EQ(total, ordem % 4 == 0 ? 5 * ordem * ordem / 4 : ordem * ordem);
         for (int k = 1; k <= total; ++k) {
-            const std::size_t antes = q.superficie.Com("PrintLine( ").size();
+            // The cells' numbers, and the sum.
+            auto numeros = [&q] { return q.superficie.Com("PrintCentred( ").size() + q.superficie.Com("PrintLine( ").size(); };
+            const std::size_t antes = numeros();
             q.reproducao.Proxima();
             // An exchange prints its two cells; the last step the sum too.
             const std::size_t celulas = k > ordem * ordem ? 2u : 1u;
-            EXPECT_EQ(q.superficie.Com("PrintLine( ").size() - antes, celulas + (k < total ? 0u : 1u)) << "press " << k;
+            EXPECT_EQ(numeros() - antes, celulas + (k < total ? 0u : 1u)) << "press " << k;
             ASSERT_EQ(FalhaDoDesenho(q), "") << "order " << ordem;
         }
         EXPECT_EQ(q.estado.Soma, ordem * (ordem * ordem + 1) / 2);

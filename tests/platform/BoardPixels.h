@@ -99,6 +99,29 @@ inline std::vector<Span> BlackRuns(const std::vector<int>& pretos, int todos, in
     return linhas;
 }
 
+// The n + 1 lines each way within the area, of pixels passing the test, or what is wrong with them.
+template <class Test>
+QString GridInside(const QImage& imagem, const QRect& dentro, std::size_t n, int juntar, Board& b, Test linha)
+{
+    std::vector<int> porColuna(std::size_t(dentro.width()), 0), porLinha(std::size_t(dentro.height()), 0);
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const QRgb* pixels = Row(imagem, y);
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            if (linha(pixels[x])) {
+                ++porColuna[std::size_t(x - dentro.left())];
+                ++porLinha[std::size_t(y - dentro.top())];
+            }
+    }
+    b.columns = BlackRuns(porColuna, dentro.height(), dentro.left(), juntar);
+    b.rows = BlackRuns(porLinha, dentro.width(), dentro.top(), juntar);
+    if (b.columns.size() != n + 1 || b.rows.size() != n + 1)
+        return QString("%1 lines down and %2 across inside the frame, not %3")
+            .arg(b.columns.size())
+            .arg(b.rows.size())
+            .arg(n + 1);
+    return {};
+}
+
 // The frame round a board of order n and the grid inside it, or what is wrong with them.
 inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board& b)
 {
@@ -112,24 +135,7 @@ inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board&
     if (const auto p = FirstNot(imagem, Ring(b.frame, 1), kFrame))
         return QString("the frame is broken at %1").arg(Where(*p));
 
-    const QRect dentro = b.frame.adjusted(1, 1, -1, -1);
-    std::vector<int> porColuna(std::size_t(dentro.width()), 0), porLinha(std::size_t(dentro.height()), 0);
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        const QRgb* linha = Row(imagem, y);
-        for (int x = dentro.left(); x <= dentro.right(); ++x)
-            if (linha[x] == kBlack) {
-                ++porColuna[std::size_t(x - dentro.left())];
-                ++porLinha[std::size_t(y - dentro.top())];
-            }
-    }
-    b.columns = BlackRuns(porColuna, dentro.height(), dentro.left(), juntar);
-    b.rows = BlackRuns(porLinha, dentro.width(), dentro.top(), juntar);
-    if (b.columns.size() != n + 1 || b.rows.size() != n + 1)
-        return QString("%1 lines down and %2 across inside the frame, not %3")
-            .arg(b.columns.size())
-            .arg(b.rows.size())
-            .arg(n + 1);
-    return {};
+    return GridInside(imagem, b.frame.adjusted(1, 1, -1, -1), n, juntar, b, [](QRgb p) { return p == kBlack; });
 }
 
 // Every box as wide and as tall as every other, and the boxes as far apart across as down,
@@ -178,6 +184,144 @@ inline QString NumbersFault(const QImage& imagem, const Board& b, int folga)
                 return QString("cell (%1, %2) shows no number").arg(i + 1).arg(j + 1);
         }
     return {};
+}
+
+// A pixel of a number's or a line's ink where either is drawn smooth: dark and grey, whatever
+// colour a mark beside it has, and past the middle of an edge blended into the board colour.
+inline bool DarkGrey(QRgb p)
+{
+    const int maior = std::max({qRed(p), qGreen(p), qBlue(p)}), menor = std::min({qRed(p), qGreen(p), qBlue(p)});
+    return maior < 110 && maior - menor < 40;
+}
+inline bool Black(QRgb p) { return p == kBlack; }
+
+// The run of pixels passing the test through (x, y), across or down; none when that one fails.
+template <class Test>
+int RunThrough(const QImage& imagem, int x, int y, bool across, Test teste)
+{
+    auto passa = [&](int k) {
+        const QPoint p = across ? QPoint(k, y) : QPoint(x, k);
+        return imagem.rect().contains(p) && teste(imagem.pixel(p));
+    };
+    const int meio = across ? x : y;
+    if (!passa(meio))
+        return 0;
+    int antes = meio, depois = meio;
+    while (passa(antes - 1))
+        --antes;
+    while (passa(depois + 1))
+        ++depois;
+    return depois - antes + 1;
+}
+
+// How wide each grid line is drawn where it crosses the middle of every row and every column
+// of cells: a line thickened by what a cell beside it holds shows there.
+template <class Test>
+std::vector<int> LineWidths(const QImage& imagem, const Board& b, Test linha)
+{
+    std::vector<int> larguras;
+    const std::size_t n = b.columns.size() - 1;
+    for (std::size_t c = 0; c < n; ++c) {
+        const int y = (b.rows[c].last + b.rows[c + 1].first) / 2;
+        const int x = (b.columns[c].last + b.columns[c + 1].first) / 2;
+        for (const Span& s : b.columns)
+            larguras.push_back(RunThrough(imagem, (s.first + s.last) / 2, y, true, linha));
+        for (const Span& s : b.rows)
+            larguras.push_back(RunThrough(imagem, x, (s.first + s.last) / 2, false, linha));
+    }
+    return larguras;
+}
+
+// Every grid line one width wherever it is, or what is wrong with them.
+template <class Test>
+QString LineWidthFault(const QImage& imagem, const Board& b, Test linha, int tolerancia = 0)
+{
+    const std::vector<int> larguras = LineWidths(imagem, b, linha);
+    const auto [menor, maior] = std::minmax_element(larguras.begin(), larguras.end());
+    if (*maior - *menor > tolerancia)
+        return QString("grid lines from %1 to %2 pixels wide").arg(*menor).arg(*maior);
+    return {};
+}
+
+// How far the middle of a cell's number lies from the middle of the cell's inside, across and
+// down, at worst over the cells that show one: the number's ink is the pixels passing the
+// test, from the tops of its digits to the baseline, and `margem` pixels clear of the inside's
+// edges, where a smooth line blends into the cell.
+template <class Test>
+QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString& onde, int margem = 0)
+{
+    QPointF pior;
+    const std::size_t n = b.columns.size() - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            const QRect caixa = b.Inside(i, j);
+            const QRect numero = Bounds(imagem, caixa.adjusted(margem, margem, -margem, -margem),
+                                        [&](QRgb p, int, int) { return tinta(p); });
+            if (numero.isNull())
+                continue;
+            const double dx = (numero.left() + numero.right() - caixa.left() - caixa.right()) / 2.0;
+            const double dy = (numero.top() + numero.bottom() - caixa.top() - caixa.bottom()) / 2.0;
+            if (std::abs(dx) > std::abs(pior.x()) || std::abs(dy) > std::abs(pior.y())) {
+                pior = QPointF(std::abs(dx) > std::abs(pior.x()) ? dx : pior.x(),
+                               std::abs(dy) > std::abs(pior.y()) ? dy : pior.y());
+                onde = QString("cell (%1, %2), its number's ink %3 x %4 at %5 in a box of %6 x %7")
+                           .arg(i + 1).arg(j + 1).arg(numero.width()).arg(numero.height())
+                           .arg(Where(numero.topLeft())).arg(caixa.width()).arg(caixa.height());
+            }
+        }
+    return pior;
+}
+
+// Whether the numbers stand in the middle of their cells, within so many pixels and so large a
+// share of a cell's inside, or how far off the worst one is.
+template <class Test>
+QString CentringFault(const QImage& imagem, const Board& b, Test tinta, double pixels, double parte, int margem = 0)
+{
+    QString onde;
+    const QPointF pior = WorstCentring(imagem, b, tinta, onde, margem);
+    const double tolerancia = pixels + parte * b.Inside(0, 0).width();
+    if (std::abs(pior.x()) > tolerancia || std::abs(pior.y()) > tolerancia)
+        return QString("numbers off the middle of their cells by up to %1 pixels across and %2 down, more than "
+                       "%3: %4").arg(pior.x()).arg(pior.y()).arg(tolerancia).arg(onde);
+    return {};
+}
+
+// The bounds of each group of touching pixels (corners included) of the area that pass the
+// test, leaving out those within another group's bounds: a box and the text inside it are one.
+template <class Test>
+std::vector<QRect> Groups(const QImage& imagem, const QRect& area, Test teste)
+{
+    const QRect a = area & imagem.rect();
+    std::vector<bool> visto(std::size_t(a.width()) * std::size_t(a.height()), false);
+    auto indice = [&](QPoint p) { return std::size_t(p.y() - a.top()) * std::size_t(a.width()) + std::size_t(p.x() - a.left()); };
+    std::vector<QRect> grupos;
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x) {
+            if (visto[indice({x, y})] || !teste(imagem.pixel(x, y), x, y))
+                continue;
+            QRect grupo(x, y, 1, 1);
+            std::vector<QPoint> pilha{{x, y}};
+            visto[indice({x, y})] = true;
+            while (!pilha.empty()) {
+                const QPoint p = pilha.back();
+                pilha.pop_back();
+                grupo |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (a.contains(q) && !visto[indice(q)] && teste(imagem.pixel(q), q.x(), q.y())) {
+                            visto[indice(q)] = true;
+                            pilha.push_back(q);
+                        }
+                    }
+            }
+            grupos.push_back(grupo);
+        }
+    std::vector<QRect> fora;
+    for (const QRect& g : grupos)
+        if (std::none_of(grupos.begin(), grupos.end(), [&](const QRect& h) { return h != g && h.contains(g); }))
+            fora.push_back(g);
+    return fora;
 }
 
 }  // namespace BoardPixels

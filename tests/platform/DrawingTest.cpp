@@ -226,6 +226,37 @@ private slots:
         QCOMPARE(Image(), comoTexto.window.Image());
     }
 
+    // The ink of the digits, not the text's line, is centred: a narrow 1 as much as a wide 900,
+    // whatever blank its sign position adds, and every number on the same baseline.
+    void aNumberStandsInTheMiddleOfItsBoxByItsInk_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Scale>("scale");
+        for (int numero : {1, 7, 11, 88, 100, 900}) {
+            QTest::addRow("%d, pixels", numero) << numero << Scale{0, 0, 200, 100};
+            QTest::addRow("%d, a unit and a half a pixel", numero) << numero << Scale{0, 0, 300, 150};
+        }
+    }
+    void aNumberStandsInTheMiddleOfItsBoxByItsInk()
+    {
+        QFETCH(int, number);
+        QFETCH(Scale, scale);
+        UseScale(scale);
+        QtFormSurface& s = form_->surface;
+        s.SetFontName("ARIAL");
+        s.SetFontSize(20);
+        s.SetForeColor(Rgb(0, 0, 0));
+        const float u = (scale.x2 - scale.x1) / 200;
+        // Lines through (40, 20) and (160, 80) in client pixels: the box between them is centred on (100, 50).
+        s.PrintCentred(std::int16_t(number), 40 * u, 20 * u, 160 * u, 80 * u);
+
+        const QRect tinta = Ink(Image(), QRect(0, 0, 200, 100));
+        QVERIFY2(qAbs((tinta.left() + tinta.right() + 1) / 2.0 - 100) <= 1 &&
+                     qAbs((tinta.top() + tinta.bottom() + 1) / 2.0 - 50) <= 1,
+                 qPrintable(QString("ink from (%1, %2) to (%3, %4)")
+                                .arg(tinta.left()).arg(tinta.top()).arg(tinta.right()).arg(tinta.bottom())));
+    }
+
     // Type keeps its proportion to the logical units, as the layout was drawn with 1280 units
     // on 1272 pixels at 96 dots per inch; in twips it keeps its points.
     void typeScalesWithTheUnits_data()

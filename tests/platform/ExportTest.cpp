@@ -100,8 +100,11 @@ private slots:
             w_->Tick(Controle::chkExplicar);
         QVERIFY(ShowAtStep(ordem, passo));
         // What the board takes, frame and explanation included, at one pixel to the unit: its
-        // control lies three units round it. The file has 4 pixels of white round it.
-        const QRect quadro = w_->Control(Controle::picQuadro)->geometry().adjusted(3, 3, -2, -2);
+        // control lies three units round it, ten round an explained one, to clear its sums. The
+        // file has 4 pixels of white round it.
+        const int folga = explicar ? 10 : 3;
+        const QRect quadro =
+            w_->Control(Controle::picQuadro)->geometry().adjusted(folga, folga, 1 - folga, 1 - folga);
         const int lado = std::max(quadro.width(), quadro.height()) - 1;
         const QImage png = BoardFiles::Png(Model(), explicar, lado + 8);
         QCOMPARE(png.size(), QSize(quadro.width() + 7, quadro.height() + 7));

@@ -89,6 +89,12 @@ class ScreensTest : public QObject {
         if (numeros)
             if (const QString f = NumbersFault(imagem, b, 1); !f.isEmpty())
                 falhas << f;
+        if (const QString f = LineWidthFault(imagem, b, Black, razao == std::floor(razao) ? 0 : 1); !f.isEmpty())
+            falhas << f;
+        // Within a pixel, or a device pixel more than the whole client pixels the program places
+        // text in, and a hundredth of a cell for the blending of the glyphs' edges.
+        if (const QString f = CentringFault(imagem, b, DarkGrey, razao + 0.5, 0.01); !f.isEmpty())
+            falhas << f;
 
         // Nothing else comes near the frame: a ring of two pixels round it is white.
         const int anel = qRound(2 * razao);
@@ -157,6 +163,32 @@ class ScreensTest : public QObject {
         Board b;
         if (const QString f = FindBoard(imagem, std::size_t(n), 2 * qCeil(razao), b); !f.isEmpty())
             return falhas << f;
+        // The method's pattern and the marks leave the grid as it is, and the numbers centred.
+        // Lines of two client pixels come to whole device pixels only at a whole pixel ratio.
+        if (const QString f = LineWidthFault(imagem, b, Black, razao == std::floor(razao) ? 0 : 1); !f.isEmpty())
+            falhas << f;
+        if (const QString f = CentringFault(imagem, b, DarkGrey, razao + 0.5, 0.01); !f.isEmpty())
+            falhas << f;
+
+        // The focus frame, two pixels at the edge of the board's control, and a pixel inside it
+        // touch nothing the board draws.
+        const QRect foco = emPixels & imagem.rect();
+        if (const auto p = FirstNot(imagem, Ring(foco, qCeil(3 * razao)), kWhite))
+            falhas << "the focus frame touches what the board draws at " + Where(*p);
+        // Once every line reaches the magic sum, each sum has its box, and no two boxes touch.
+        if (w_->form.Andamento().Modelo()->NoFim()) {
+            const QRect tabuleiro = b.frame.adjusted(-1, -1, 1, 1);
+            const std::vector<QRect> caixas = Groups(imagem, foco, [&](QRgb p, int x, int y) {
+                return p == qRgb(0, 115, 55) && !tabuleiro.contains(x, y);
+            });
+            if (caixas.size() != std::size_t(2 * n + 2))
+                falhas << QString("%1 boxed sums apart, not %2").arg(caixas.size()).arg(2 * n + 2);
+            for (std::size_t a = 0; a < caixas.size(); ++a)
+                for (std::size_t c = a + 1; c < caixas.size(); ++c)
+                    if (caixas[a].adjusted(-1, -1, 1, 1).intersects(caixas[c]))
+                        falhas << "the sums boxed at " + Where(caixas[a].topLeft()) + " and " +
+                                      Where(caixas[c].topLeft()) + " touch";
+        }
         auto saturacao = [](QRgb p) {
             return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
         };
@@ -273,7 +305,7 @@ private slots:
             return b.motivo.regra >= Regra::BlocoL && b.motivo.celulaDoBloco == 0 &&
                    b.motivo.blocoColuna == a.motivo.blocoColuna && b.motivo.blocoLinha != a.motivo.blocoLinha;
         });
-        std::vector<int> vistos{int(passos.size()), int(outra - passos.begin()) + 1};
+        std::vector<int> vistos{int(passos.size()), int(outra - passos.begin()) + 1, 0};
         if (abaixo != passos.end())
             vistos.push_back(int(abaixo - passos.begin()) + 2);
         for (const int passo : vistos) {

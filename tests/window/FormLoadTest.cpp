@@ -140,8 +140,9 @@ TEST(FormLoad, ANewSizeDrawsTheTextsAndTheBoardAsItStandsAgain)
     const auto& c = superficie.chamadas;
     EXPECT_EQ(c.front(), "SetBackColor(16777215)");
     const auto impressas = superficie.Com("PrintLine");
-    ASSERT_EQ(impressas.size(), textos.size() + 24) << "the title, the credits and 24 numbers";
+    ASSERT_EQ(impressas.size(), textos.size()) << "the title and the credits";
     EXPECT_TRUE(std::equal(textos.begin(), textos.end(), impressas.begin()));
+    EXPECT_EQ(superficie.Com("PrintCentred").size(), 24u) << "24 numbers";
     EXPECT_EQ(std::count(c.begin(), c.end(), "SetFontSize(16)"), 1) << "the cells in their own type";
     EXPECT_EQ(std::count(c.begin(), c.end(), "PrintLine( 65)"), 0) << "no sum before the end";
 }
@@ -183,5 +184,5 @@ TEST(Explicar, StartsAsLastLeftTellsEveryStepAndIsSavedWhenChanged)
     EXPECT_EQ(superficie.Com("PlaceControl(picQuadro"),
               std::vector<std::string>{"PlaceControl(picQuadro,514,414,312,312)"});
     EXPECT_EQ(superficie.Com("PrintLine(\"soma mágica").size(), 0u);
-    EXPECT_EQ(superficie.Com("PrintLine( 1)").size(), 1u) << "the board drawn again at its step";
+    EXPECT_EQ(superficie.Com("PrintCentred( 1,").size(), 1u) << "the board drawn again at its step";
 }
