@@ -109,6 +109,14 @@ xdotool key space
 etapa "Space on the focused Ver etapas clears it and finishes the square" 25 sim
 xdotool mousemove $((X + WIDTH - 5)) $((Y + 5))
 
+# After a click on a playback button the board has the focus: Space plays rather than pressing
+# the button again.
+clica 1146 116   # "Início"
+etapa "Início empties the board" 0 nao
+xdotool key plus plus plus plus plus plus plus plus plus plus plus plus plus plus plus space
+etapa "Space after a click on Início plays the construction to its end" 25 sim 15
+xdotool mousemove $((X + WIDTH - 5)) $((Y + 5))
+
 cp "$shot" "$copia"
 echo "screenshot in $copia"
 exit $((falhas > 0))
