@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -14,65 +12,12 @@
 #include <optional>
 
 #include "BoardControl.h"
+#include "DesignedControls.h"
 #include "FontFaces.h"
 #include "ScaledStyle.h"
 #include "TextBox.h"
 
 namespace {
-
-// The controls as designed, in creation order; places and sizes in twips of the client area.
-// The playback controls and the board are placed by the program before they are first seen.
-struct DesignedControl {
-    Controle controle;
-    const char* texto;
-    int left, top, width, height;
-    const char* face;
-    double pontos;
-    const char* dica = nullptr;
-};
-constexpr DesignedControl kDesign[] = {
-    {Controle::cmdContinua, "Próxima", 180, 4710, 1335, 435, "Times New Roman", 12},
-    {Controle::chkPausado, "Ver etapas", 330, 4230, 1545, 345, "Times New Roman", 12},
-    {Controle::cmdIniciar, "Iniciar", 270, 2490, 1245, 405, "MS Sans Serif", 9.75},
-    {Controle::cmdFechar, "Fechar", 5190, 3720, 1035, 315, "MS Sans Serif", 9.75},
-    {Controle::txtOrdem, "4", 570, 1530, 705, 615, "MS Sans Serif", 24},
-    {Controle::lblOrdem, "Ordem:", 150, 90, 1785, 495, "MS Sans Serif", 24},
-    {Controle::Label1, "(de 3 a 30)", 150, 810, 1755, 465, "Times New Roman", 18},
-    {Controle::cmdAnterior, "Anterior", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapa anterior (← ou Page Up)"},
-    {Controle::cmdReproduzir, "Reproduzir", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Reproduzir ou pausar as etapas (Espaço)"},
-    {Controle::cmdInicio, "Início", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Primeira etapa: o quadro vazio (Home)"},
-    {Controle::cmdFim, "Fim", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Última etapa: o quadrado pronto (End)"},
-    {Controle::spnVelocidade, "", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapas por segundo ao reproduzir (+ e −)"},
-    {Controle::lblPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
-    {Controle::sldPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)"},
-    {Controle::chkExplicar, "Explicar", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Mostrar a regra de cada etapa, as casas envolvidas e as somas de linhas, colunas e diagonais"},
-    // Large enough to be read from the back of a classroom: 9 pixels from ascender to baseline
-    // on a 1366 x 768 screen.
-    {Controle::lblExplicacao, "", 0, 0, 0, 0, "MS Sans Serif", 14},
-    {Controle::cmdExportar, "Exportar…", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Salvar o quadro como está, ou toda a construção, em PNG, SVG, PDF, GIF ou texto"},
-    {Controle::picQuadro, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "→ ou Page Down: próxima etapa; ← ou Page Up: anterior; Espaço: reproduzir ou pausar; "
-     "Home e End: início e fim; Ctrl+→ e Ctrl+←: fase seguinte e anterior; + e −: velocidade"},
-};
-// The buttons' own tips: the keys that do the same.
-constexpr std::pair<Controle, const char*> kTips[] = {
-    {Controle::cmdContinua, "Próxima etapa (→ ou Page Down)"},
-    {Controle::cmdIniciar, "Construir o quadrado da ordem digitada (Enter na caixa da ordem)"},
-};
-// "Fechar" comes last: a Tab too many from the order box must not land on it.
-constexpr Controle kTabOrder[] = {Controle::txtOrdem,      Controle::cmdIniciar,    Controle::chkPausado,
-                                  Controle::cmdContinua,   Controle::cmdAnterior,   Controle::cmdReproduzir,
-                                  Controle::cmdInicio,     Controle::cmdFim,        Controle::spnVelocidade,
-                                  Controle::sldPasso,      Controle::chkExplicar,   Controle::cmdExportar,
-                                  Controle::picQuadro,     Controle::cmdFechar};
-
-// The controls whose style draws indicators: they take the scaled style.
-constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::sldPasso,
-                                    Controle::spnVelocidade};
 
 // The stepping keys the window hands on, whatever control but the order box has the focus.
 std::optional<Tecla> SteppingKey(int key)
@@ -97,111 +42,6 @@ constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
 QColor CaptionTextColour()
 {
     return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
-}
-
-void SetBackground(QWidget* alvo, const QColor& cor)
-{
-    if (qobject_cast<QPushButton*>(alvo)) {
-        // The style shades its own button face; a plain face shows the colour as asked.
-        alvo->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid palette(dark);"
-                                    " border-radius: 2px; }"
-                                    " QPushButton:focus { border: 2px solid palette(highlight); }"
-                                    " QPushButton:pressed { background-color: %2; }")
-                                .arg(cor.name(), cor.darker(115).name()));
-        return;
-    }
-    QPalette paleta = alvo->palette();
-    for (QPalette::ColorRole papel : {QPalette::Window, QPalette::Base, QPalette::Button, alvo->backgroundRole()})
-        paleta.setColor(papel, cor);
-    alvo->setPalette(paleta);
-    alvo->setAutoFillBackground(true);
-}
-
-// Holds a hidden line edit's new type back until it is shown. A line edit lays its text out
-// in every type it is given, and a size of a face not seen before is loaded for that: before the
-// window opens, the text box and the speed box are given their type at the designed size and
-// then at the size the layout scales it to, and only the last is ever shown.
-class TypeWhenShown : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        auto* caixa = static_cast<QWidget*>(objeto);
-        if (evento->type() == QEvent::FontChange && !caixa->isVisible()) {
-            pendente_ = true;
-            return true;
-        }
-        if (evento->type() == QEvent::Show && pendente_) {
-            pendente_ = false;
-            QEvent mudou(QEvent::FontChange);
-            QCoreApplication::sendEvent(caixa, &mudou);
-        }
-        return false;
-    }
-
-private:
-    bool pendente_ = false;
-};
-
-void SetTypeWhenShown(QLineEdit* caixa)
-{
-    if (caixa)
-        caixa->installEventFilter(new TypeWhenShown(caixa));
-}
-
-QWidget* Create(const DesignedControl& d, QWidget* janela)
-{
-    const QString texto = QString::fromUtf8(d.texto);
-    switch (d.controle) {
-    case Controle::chkPausado:
-    case Controle::chkExplicar:
-        return new QCheckBox(texto, janela);
-    case Controle::txtOrdem: {
-        auto* caixa = new TextBox(janela);
-        caixa->setText(texto);
-        SetTypeWhenShown(caixa);
-        return caixa;
-    }
-    case Controle::lblOrdem:
-    case Controle::Label1:
-        return new QLabel(texto, janela);
-    case Controle::lblPasso: {
-        auto* rotulo = new QLabel(texto, janela);
-        rotulo->setAlignment(Qt::AlignCenter);
-        return rotulo;
-    }
-    case Controle::spnVelocidade: {
-        auto* velocidade = new QSpinBox(janela);
-        velocidade->setSuffix(QString::fromUtf8(" passos/s"));
-        velocidade->setAlignment(Qt::AlignRight);
-        SetTypeWhenShown(velocidade->findChild<QLineEdit*>());
-        QObject::connect(velocidade, &QSpinBox::valueChanged, velocidade, [velocidade](int valor) {
-            velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
-        });
-        return velocidade;
-    }
-    case Controle::lblExplicacao: {
-        auto* rotulo = new QLabel(texto, janela);
-        rotulo->setWordWrap(true);
-        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return rotulo;
-    }
-    case Controle::sldPasso: {
-        auto* posicao = new QSlider(Qt::Horizontal, janela);
-        posicao->setPageStep(10);
-        return posicao;
-    }
-    case Controle::picQuadro:
-        return new BoardControl(janela);
-    default: {
-        auto* botao = new QPushButton(texto, janela);
-        // Enter presses the focused button, as Space does.
-        botao->setAutoDefault(true);
-        return botao;
-    }
-    }
 }
 
 }  // namespace
@@ -234,7 +74,7 @@ void FormWindow::CreateControls()
     estilo_->setParent(this);
     const QPointF tpp = TwipsPerPixel();
     for (const DesignedControl& d : kDesign) {
-        QWidget* controle = Create(d, this);
+        QWidget* controle = CreateControl(d, this);
         controle->setFont(ProgramFont(d.face, d.pontos));
         controle->setGeometry(qRound(d.left / tpp.x()), qRound(d.top / tpp.y()), qRound(d.width / tpp.x()),
                               qRound(d.height / tpp.y()));

@@ -1,0 +1,122 @@
+#include "DesignedControls.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "BoardControl.h"
+#include "TextBox.h"
+
+namespace {
+
+// Holds a hidden line edit's new type back until it is shown. A line edit lays its text out
+// in every type it is given, and a size of a face not seen before is loaded for that: before the
+// window opens, the text box and the speed box are given their type at the designed size and
+// then at the size the layout scales it to, and only the last is ever shown.
+class TypeWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* caixa = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::FontChange && !caixa->isVisible()) {
+            pendente_ = true;
+            return true;
+        }
+        if (evento->type() == QEvent::Show && pendente_) {
+            pendente_ = false;
+            QEvent mudou(QEvent::FontChange);
+            QCoreApplication::sendEvent(caixa, &mudou);
+        }
+        return false;
+    }
+
+private:
+    bool pendente_ = false;
+};
+
+void SetTypeWhenShown(QLineEdit* caixa)
+{
+    if (caixa)
+        caixa->installEventFilter(new TypeWhenShown(caixa));
+}
+
+}  // namespace
+
+void SetBackground(QWidget* alvo, const QColor& cor)
+{
+    if (qobject_cast<QPushButton*>(alvo)) {
+        // The style shades its own button face; a plain face shows the colour as asked.
+        alvo->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid palette(dark);"
+                                    " border-radius: 2px; }"
+                                    " QPushButton:focus { border: 2px solid palette(highlight); }"
+                                    " QPushButton:pressed { background-color: %2; }")
+                                .arg(cor.name(), cor.darker(115).name()));
+        return;
+    }
+    QPalette paleta = alvo->palette();
+    for (QPalette::ColorRole papel : {QPalette::Window, QPalette::Base, QPalette::Button, alvo->backgroundRole()})
+        paleta.setColor(papel, cor);
+    alvo->setPalette(paleta);
+    alvo->setAutoFillBackground(true);
+}
+
+QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
+{
+    const QString texto = QString::fromUtf8(d.texto);
+    switch (d.controle) {
+    case Controle::chkPausado:
+    case Controle::chkExplicar:
+        return new QCheckBox(texto, janela);
+    case Controle::txtOrdem: {
+        auto* caixa = new TextBox(janela);
+        caixa->setText(texto);
+        SetTypeWhenShown(caixa);
+        return caixa;
+    }
+    case Controle::lblOrdem:
+    case Controle::Label1:
+        return new QLabel(texto, janela);
+    case Controle::lblPasso: {
+        auto* rotulo = new QLabel(texto, janela);
+        rotulo->setAlignment(Qt::AlignCenter);
+        return rotulo;
+    }
+    case Controle::spnVelocidade: {
+        auto* velocidade = new QSpinBox(janela);
+        velocidade->setSuffix(QString::fromUtf8(" passos/s"));
+        velocidade->setAlignment(Qt::AlignRight);
+        SetTypeWhenShown(velocidade->findChild<QLineEdit*>());
+        QObject::connect(velocidade, &QSpinBox::valueChanged, velocidade, [velocidade](int valor) {
+            velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
+        });
+        return velocidade;
+    }
+    case Controle::lblExplicacao: {
+        auto* rotulo = new QLabel(texto, janela);
+        rotulo->setWordWrap(true);
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return rotulo;
+    }
+    case Controle::sldPasso: {
+        auto* posicao = new QSlider(Qt::Horizontal, janela);
+        posicao->setPageStep(10);
+        return posicao;
+    }
+    case Controle::picQuadro:
+        return new BoardControl(janela);
+    default: {
+        auto* botao = new QPushButton(texto, janela);
+        // Enter presses the focused button, as Space does.
+        botao->setAutoDefault(true);
+        return botao;
+    }
+    }
+}
