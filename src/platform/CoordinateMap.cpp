@@ -12,46 +12,33 @@ void CoordinateMap::UseTwips(double twipsPerPixelX, double twipsPerPixelY)
 void CoordinateMap::UseLogical(double x1, double y1, double x2, double y2)
 {
     twips_ = false;
-    x1_ = x1;
-    y1_ = y1;
-    // A degenerate range would divide by zero; one unit is as good as any.
-    x2_ = x2 == x1 ? x1 + 1 : x2;
-    y2_ = y2 == y1 ? y1 + 1 : y2;
+    design_ = {x1, y1, x2, y2};
+}
+
+Fit CoordinateMap::FitTo(QSizeF client) const
+{
+    return Fit(design_, client.width(), client.height());
 }
 
 double CoordinateMap::PixelsPerUnitX(QSizeF client) const
 {
-    if (twips_)
-        return 1.0 / twipsPerPixelX_;
-    return qMin(client.width() / qAbs(x2_ - x1_), client.height() / qAbs(y2_ - y1_)) * (x2_ < x1_ ? -1 : 1);
-}
-
-double CoordinateMap::PixelsPerUnitY(QSizeF client) const
-{
-    if (twips_)
-        return 1.0 / twipsPerPixelY_;
-    return qAbs(PixelsPerUnitX(client)) * (y2_ < y1_ ? -1 : 1);
-}
-
-QPointF CoordinateMap::Margin(QSizeF client) const
-{
-    if (twips_)
-        return {0, 0};
-    // What the fitted rectangle leaves of the client area, shared on both sides.
-    const double sobraX = client.width() - qAbs((x2_ - x1_) * PixelsPerUnitX(client));
-    const double sobraY = client.height() - qAbs((y2_ - y1_) * PixelsPerUnitY(client));
-    return {sobraX / 2, sobraY / 2};
+    return twips_ ? 1.0 / twipsPerPixelX_ : FitTo(client).LengthToPixels({1, 1}).x;
 }
 
 QPointF CoordinateMap::ToPixels(double x, double y, QSizeF client) const
 {
-    const double ox = twips_ ? 0 : x1_, oy = twips_ ? 0 : y1_;
-    return QPointF((x - ox) * PixelsPerUnitX(client), (y - oy) * PixelsPerUnitY(client)) + Margin(client);
+    if (twips_)
+        return QPointF(x * (1.0 / twipsPerPixelX_), y * (1.0 / twipsPerPixelY_));
+    const Point p = FitTo(client).ToPixels({x, y});
+    return {p.x, p.y};
 }
 
 QSizeF CoordinateMap::LengthToPixels(double width, double height, QSizeF client) const
 {
-    return {width * PixelsPerUnitX(client), height * PixelsPerUnitY(client)};
+    if (twips_)
+        return {width * (1.0 / twipsPerPixelX_), height * (1.0 / twipsPerPixelY_)};
+    const Point l = FitTo(client).LengthToPixels({width, height});
+    return {l.x, l.y};
 }
 
 QRect CoordinateMap::CornersToPixels(double x1, double y1, double x2, double y2, QSizeF client) const
@@ -63,5 +50,5 @@ QRect CoordinateMap::CornersToPixels(double x1, double y1, double x2, double y2,
 
 double CoordinateMap::PixelsToHeight(double pixels, QSizeF client) const
 {
-    return pixels / PixelsPerUnitY(client);
+    return twips_ ? pixels / (1.0 / twipsPerPixelY_) : FitTo(client).LengthToUnits({0, pixels}).y;
 }

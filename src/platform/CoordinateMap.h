@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSizeF>
 
+#include "Geometry.h"
+
 // The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
 // client area spanned the 1280 units across: type keeps that proportion to the units, so that
 // every text still fits beside what it labels, at any size and resolution.
@@ -25,6 +27,8 @@ public:
     // Pixels to a logical unit, the same across and down; in twips, across.
     double PixelsPerUnit(QSizeF client) const { return PixelsPerUnitX(client); }
     bool Logical() const { return !twips_; }
+    // The logical units on this client area; in twips, the logical rectangle set last.
+    Fit FitTo(QSizeF client) const;
     // What type of a given size in points is multiplied by, drawn at this resolution, to keep
     // its proportion to the logical units; in twips it keeps its points.
     double TextScale(QSizeF client, double dpi) const
@@ -34,12 +38,10 @@ public:
 
 private:
     double PixelsPerUnitX(QSizeF client) const;
-    double PixelsPerUnitY(QSizeF client) const;
-    QPointF Margin(QSizeF client) const;
 
     bool twips_ = true;
     double twipsPerPixelX_ = 15, twipsPerPixelY_ = 15;
-    double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+    Box design_{0, 0, 1, 1};
 };
 
 // The middle of the area between lines drawn through the corners' pixels, in continuous pixel

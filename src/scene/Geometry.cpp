@@ -1,0 +1,45 @@
+#include "Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+Fit::Fit(Box design, double width, double height) : design_(design)
+{
+    // A degenerate range would divide by zero; one unit is as good as any.
+    if (design_.x2 == design_.x1)
+        design_.x2 = design_.x1 + 1;
+    if (design_.y2 == design_.y1)
+        design_.y2 = design_.y1 + 1;
+    const double across = design_.x2 - design_.x1, down = design_.y2 - design_.y1;
+    const double factor = std::min(width / std::abs(across), height / std::abs(down));
+    porUnidadeX_ = across < 0 ? -factor : factor;
+    porUnidadeY_ = down < 0 ? -factor : factor;
+    // What the fitted rectangle leaves of the surface, shared on both sides.
+    margem_ = {(width - std::abs(across * porUnidadeX_)) / 2, (height - std::abs(down * porUnidadeY_)) / 2};
+}
+
+Point Fit::ToPixels(Point units) const
+{
+    return {(units.x - design_.x1) * porUnidadeX_ + margem_.x, (units.y - design_.y1) * porUnidadeY_ + margem_.y};
+}
+
+Point Fit::ToUnits(Point pixels) const
+{
+    return {(pixels.x - margem_.x) / porUnidadeX_ + design_.x1, (pixels.y - margem_.y) / porUnidadeY_ + design_.y1};
+}
+
+Box BoardGeometry::CellBox(Cell cell) const
+{
+    const double x = left + (cell.column - 1) * side, y = top + (cell.row - 1) * side;
+    return {x, y, x + side, y + side};
+}
+
+std::optional<Cell> BoardGeometry::CellAt(Point units) const
+{
+    if (n <= 0 || side <= 0)
+        return std::nullopt;
+    const double column = std::floor((units.x - left) / side), row = std::floor((units.y - top) / side);
+    if (column < 0 || row < 0 || column >= n || row >= n)
+        return std::nullopt;
+    return Cell{static_cast<int>(row) + 1, static_cast<int>(column) + 1};
+}

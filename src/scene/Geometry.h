@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+// A point and a rectangle, in design units or in pixels as the function using them says.
+struct Point {
+    double x = 0, y = 0;
+};
+struct Box {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// How the layout's design units land on a surface of some pixels: the design rectangle fitted
+// in with one factor on both axes, and centred, so that a square stays square at every size.
+// A rectangle given right to left or bottom to top turns that axis round.
+class Fit {
+public:
+    Fit(Box design, double width, double height);
+
+    // Pixels to a design unit, the same across and down.
+    double PixelsPerUnit() const { return porUnidadeX_ < 0 ? -porUnidadeX_ : porUnidadeX_; }
+    Point ToPixels(Point units) const;
+    Point ToUnits(Point pixels) const;
+    // A width and a height, negative along a turned axis.
+    Point LengthToPixels(Point units) const { return {units.x * porUnidadeX_, units.y * porUnidadeY_}; }
+    Point LengthToUnits(Point pixels) const { return {pixels.x / porUnidadeX_, pixels.y / porUnidadeY_}; }
+
+private:
+    Box design_;
+    double porUnidadeX_ = 1, porUnidadeY_ = 1;
+    Point margem_;
+};
+
+// Where a row and a column of a board meet: both 1-based.
+struct Cell {
+    int row = 0, column = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// The cells of a board of order n in design units: n columns of `side` from `left`, n rows
+// from `top`.
+struct BoardGeometry {
+    int n = 0;
+    double left = 0, top = 0, side = 0;
+
+    Box CellBox(Cell cell) const;
+    // The cell a point lies in, a grid line belonging to the cell right of or below it; none
+    // off the board.
+    std::optional<Cell> CellAt(Point units) const;
+};
