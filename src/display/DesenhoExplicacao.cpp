@@ -40,7 +40,7 @@ float LarguraDoNumero(int valor, float pontos)
 
 }  // namespace
 
-DesenhoExplicacao::DesenhoExplicacao(FormSurface& superficie) : superficie_(superficie) {}
+DesenhoExplicacao::DesenhoExplicacao(DrawingSurface& superficie) : superficie_(superficie) {}
 
 Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoTabuleiro)
 {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "Etapas.h"
-#include "FormSurface.h"
+#include "DrawingSurface.h"
 
 // A point of type in logical units, as the window scales text with the layout; digits are
 // 0.556 of the type's size wide in the faces the board uses.
@@ -37,7 +37,7 @@ struct GeometriaExplicada {
 // corners and edges, clear of the numbers, and each kind has its own shape besides its colour.
 class DesenhoExplicacao {
 public:
-    explicit DesenhoExplicacao(FormSurface& superficie);
+    explicit DesenhoExplicacao(DrawingSurface& superficie);
 
     // The pattern's fill for an empty or written cell, or the board colour.
     static Cor CorDaCelula(int n, int i, int j, Cor corDoTabuleiro);
@@ -60,7 +60,7 @@ private:
     void Letra(const GeometriaExplicada& g, int blocoLinha, int blocoColuna, char letra);
     void Soma(float x, float y, int valor, bool magica, float largura, float altura);
 
-    FormSurface& superficie_;
+    DrawingSurface& superficie_;
 };
 
 // The fill of the cells that the exchanges of an order divisible by 4 change; numbers stand on it.

@@ -1,17 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-class Etapas;
+#include "DrawingSurface.h"
 
-// A colour as the window runtime encodes it: r + 256*g + 65536*b. White is 16777215.
-using Cor = std::uint32_t;
-constexpr Cor Rgb(int r, int g, int b)
-{
-    return static_cast<Cor>(r) | (static_cast<Cor>(g) << 8) | (static_cast<Cor>(b) << 16);
-}
+class Etapas;
 
 // The window's controls, in their creation order: the seven designed ones, the playback
 // controls, the explanation switch and its text, the export button, and the board, which
@@ -23,13 +17,12 @@ enum class Controle {
 };
 constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
 
-// The window runtime as the program uses it. Every call runs on the window's event thread.
+// The window runtime as the program uses it, the drawing verbs included. Every call runs on the
+// window's event thread.
 // Window places and sizes are in twips; after SetLogicalScale, drawing, the text cursor and
 // PlaceControl use logical units. Line widths are screen pixels, font sizes points.
-class FormSurface {
+class FormSurface : public DrawingSurface {
 public:
-    virtual ~FormSurface() = default;
-
     // Screen and window, in twips. WindowWidth/WindowHeight read back the outer size, frame included.
     virtual float ScreenWidthTwips() = 0;
     virtual float ScreenHeightTwips() = 0;
@@ -50,30 +43,6 @@ public:
     virtual void SetBackColor(Cor cor) = 0;
     // Drawing goes to a kept image of the client area, shown whenever the window repaints.
     virtual void SetPersistentDrawing(bool ligado) = 0;
-
-    // Drawing state, kept until changed.
-    virtual void SetFontName(const std::string& nome) = 0;
-    virtual void SetFontSize(float pontos) = 0;
-    virtual void SetForeColor(Cor cor) = 0;
-    virtual void SetFillColor(Cor cor) = 0;
-    virtual void SetFillStyle(int estilo) = 0;  // 0 solid, 1 transparent
-    virtual void SetLineWidth(int pixels) = 0;
-    virtual void SetTextX(float x) = 0;
-    virtual void SetTextY(float y) = 0;
-
-    // A line, or a box with these opposite corners, in the colour given or else the fore colour.
-    // A box's inside takes the fill colour at fill style 0 and is left alone at 1.
-    virtual void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) = 0;
-    virtual void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) = 0;
-
-    // Top-left corner at the text cursor; the cursor then moves to x = 0, one line of the font down.
-    virtual void PrintLine(const std::string& texto) = 0;
-    // A number with its sign position: one blank before a non-negative number.
-    virtual void PrintLine(std::int16_t numero) = 0;
-    // A number in the middle of the box with these opposite corners, as the eye finds it: the
-    // ink of its digits centred across, the digits' height over the baseline centred down,
-    // whatever its width or sign position. The text cursor stays where it was.
-    virtual void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) = 0;
 
     // Controls. Texts are UTF-8; selection start and length count characters.
     virtual void PlaceControl(Controle controle, float left, float top, float width, float height) = 0;
