@@ -7,6 +7,7 @@
 #include "FormWindow.h"
 #include "QtFormSurface.h"
 #include "QtTranslation.h"
+#include "Textos.h"
 #include "frmQuadrado.h"
 
 namespace {
@@ -28,9 +29,7 @@ int main(int argc, char** argv)
     if (CommandLine::Asked(argc, argv))
         return CommandLine::Run(argc, argv);
     if (!HasDisplay()) {
-        std::cerr << "quadrado-magico: não há tela gráfica (DISPLAY e WAYLAND_DISPLAY estão vazias).\n"
-                     "Abra o programa numa sessão gráfica, ou numa tela virtual com:\n"
-                     "  xvfb-run -a " << argv[0] << "\n";
+        std::cerr << Preenche(Texto::SemTela, {{"programa", argv[0]}});
         return 1;
     }
     QApplication aplicacao(argc, argv);

@@ -7,6 +7,7 @@
 #include "ConstroiQuadrado.h"
 #include "Explicacao.h"
 #include "Somas.h"
+#include "Textos.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     superficie_.SetForeColor(Preto);
     superficie_.SetTextX(F(g.esquerda));
     superficie_.SetTextY(F(g.topo) - g.margem - g.alturaDaLinha);
-    superficie_.PrintLine("soma mágica: " + std::to_string(alvo));
+    superficie_.PrintLine(Preenche(Texto::SomaMagica, {{"soma", std::to_string(alvo)}}));
     superficie_.SetLineWidth(2);
 }
 

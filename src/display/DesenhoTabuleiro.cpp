@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ConstroiQuadrado.h"
+#include "Textos.h"
 
 namespace {
 
@@ -245,13 +246,13 @@ void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
     superficie_.SetFontSize(12);
     superficie_.SetTextX(12);
     superficie_.SetTextY(400);
-    superficie_.PrintLine("Soma dos números");
-    superficie_.SetTextX(12);
-    superficie_.PrintLine("de uma linha, ou de");
-    superficie_.SetTextX(12);
-    superficie_.PrintLine("uma coluna, ou de");
-    superficie_.SetTextX(12);
-    superficie_.PrintLine("uma diagonal:");
+    bool primeira = true;
+    for (const std::string& linha : Linhas(Catalogo(Texto::LegendaDaSoma))) {
+        if (!primeira)
+            superficie_.SetTextX(12);
+        primeira = false;
+        superficie_.PrintLine(linha);
+    }
 
     estado_.Soma = CalculaSoma(n);
     superficie_.SetTextX(40);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Explicacao.h"
+#include "Textos.h"
 
 namespace {
 
@@ -180,11 +181,12 @@ void Reproducao::MostraPosicao()
     superficie_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
     superficie_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
     superficie_.SetValue(Controle::sldPasso, etapas_->Passo());
-    superficie_.SetControlText(Controle::lblPasso,
-                               "passo " + std::to_string(etapas_->Passo()) + " de " + std::to_string(etapas_->Total()));
+    superficie_.SetControlText(Controle::lblPasso, Preenche(Texto::PassoDeTotal,
+                                                            {{"passo", std::to_string(etapas_->Passo())},
+                                                             {"total", std::to_string(etapas_->Total())}}));
 }
 
 void Reproducao::MostraReproducao()
 {
-    superficie_.SetControlText(Controle::cmdReproduzir, tocando_ ? "Pausar" : "Reproduzir");
+    superficie_.SetControlText(Controle::cmdReproduzir, Catalogo(tocando_ ? Texto::Pausar : Texto::Reproduzir));
 }

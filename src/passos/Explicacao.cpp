@@ -1,43 +1,59 @@
 #include "Explicacao.h"
 
 #include "ConstroiQuadrado.h"
+#include "Textos.h"
 
 namespace {
 
 std::string N(int valor) { return std::to_string(valor); }
 
-// "casa de cima à direita" and its kin, for a cell of a 2 x 2 block.
-std::string CantoDoBloco(int linha, int coluna, int blocoLinha, int blocoColuna)
+// The word for a cell of a 2 x 2 block: "casa de cima à direita" and its kin.
+Texto CantoDoBloco(int linha, int coluna, int blocoLinha, int blocoColuna)
 {
     const bool cima = linha == 2 * blocoLinha - 1, esquerda = coluna == 2 * blocoColuna - 1;
-    return std::string("casa ") + (cima ? "de cima" : "de baixo") + (esquerda ? " à esquerda" : " à direita");
+    if (cima)
+        return esquerda ? Texto::CasaDeCimaAEsquerda : Texto::CasaDeCimaADireita;
+    return esquerda ? Texto::CasaDeBaixoAEsquerda : Texto::CasaDeBaixoADireita;
 }
 
-std::string Comeco(int n)
+// Which of its block's four cells, in the order of the block's letter.
+Texto PosicaoNaOrdem(int celulaDoBloco)
+{
+    constexpr Texto kPosicoes[] = {Texto::PrimeiraDaOrdem, Texto::SegundaDaOrdem, Texto::TerceiraDaOrdem,
+                                   Texto::QuartaDaOrdem};
+    return kPosicoes[celulaDoBloco];
+}
+
+Texto Comeco(int n)
 {
     if (n % 2 == 1)
-        return "Quadro vazio. Método ímpar: cada número vai uma casa acima e à direita do anterior; "
-               "o 1 começa no meio da linha de cima.";
+        return Texto::ComecoImpar;
     if (n % 4 == 0)
-        return "Quadro vazio. Primeiro os números vão em ordem, linha por linha; depois cada casa "
-               "marcada (as diagonais dos blocos 4×4) troca de número com a casa simétrica.";
-    return "Quadro vazio. Método LUX: o quadro é dividido em blocos 2×2 com as letras L, U e X; "
-           "os blocos são visitados como as casas no método ímpar, e cada um recebe quatro números "
-           "na ordem da sua letra.";
+        return Texto::ComecoDuplamentePar;
+    return Texto::ComecoLux;
 }
 
-// How the block walk went from the block before to this one.
-std::string PasseioDosBlocos(const Etapas& etapas)
+// The sentence of a step opening a block after the first: how the block walk went there.
+Texto PasseioDosBlocos(const Etapas& etapas)
 {
     switch (MovimentoDoBloco(etapas)) {
-    case Regra::OcupadaDesce: return "O bloco acima e à direita já está preenchido; o próximo é o de baixo";
-    case Regra::AtravessaTopo:
-        return "Acima do bloco anterior não há blocos; o passeio entra na última linha de blocos, uma coluna à "
-               "direita";
-    case Regra::AtravessaDireita:
-        return "À direita do bloco anterior não há blocos; o passeio entra na primeira coluna de blocos, uma "
-               "linha acima";
-    default: return "O próximo bloco é o de acima e à direita";
+    case Regra::OcupadaDesce: return Texto::LuxBlocoOcupadaDesce;
+    case Regra::AtravessaTopo: return Texto::LuxBlocoAtravessaTopo;
+    case Regra::AtravessaDireita: return Texto::LuxBlocoAtravessaDireita;
+    default: return Texto::LuxBlocoAcimaDireita;
+    }
+}
+
+// The sentence of the odd walk's rule; every part any of them names is given.
+Texto FraseImpar(Regra regra)
+{
+    switch (regra) {
+    case Regra::Inicio: return Texto::ImparInicio;
+    case Regra::AtravessaTopo: return Texto::ImparAtravessaTopo;
+    case Regra::AtravessaDireita: return Texto::ImparAtravessaDireita;
+    case Regra::CantoDesce: return Texto::ImparCantoDesce;
+    case Regra::OcupadaDesce: return Texto::ImparOcupadaDesce;
+    default: return Texto::ImparAcimaDireita;
     }
 }
 
@@ -46,46 +62,39 @@ std::string Explica(const Etapas& etapas, const Passo& p)
     const int n = etapas.Gravada().ordem;
     const int v = p.valor;
     const Motivo& m = p.motivo;
-    const std::string anterior = "o " + N(v - 1);
     switch (m.regra) {
     case Regra::Inicio:
-        return "O 1 vai no meio da linha de cima.";
     case Regra::AcimaDireita:
-        return "O " + N(v) + " vai uma casa acima e à direita d" + anterior + ".";
     case Regra::AtravessaTopo:
-        return "Acima d" + anterior + " não há linha: o " + N(v) + " sai por cima e entra na última linha, "
-               "uma coluna à direita.";
     case Regra::AtravessaDireita:
-        return "À direita d" + anterior + " não há coluna: o " + N(v) + " sai pela direita e entra na "
-               "primeira coluna, uma linha acima.";
     case Regra::CantoDesce:
-        return "O " + N(v - 1) + " está no canto de cima à direita: o " + N(v) + " vai logo abaixo dele.";
+        return Preenche(FraseImpar(m.regra), {{"numero", N(v)}, {"anterior", N(v - 1)}});
     case Regra::OcupadaDesce:
-        return "A casa acima e à direita d" + anterior + " já tem o " + N(etapas.Quadro()(m.outraLinha, m.outraColuna)) +
-               ": o " + N(v) + " vai logo abaixo d" + anterior + ".";
+        return Preenche(Texto::ImparOcupadaDesce, {{"numero", N(v)},
+                                                   {"anterior", N(v - 1)},
+                                                   {"ocupante", N(etapas.Quadro()(m.outraLinha, m.outraColuna))}});
     case Regra::Natural:
-        return "Em ordem, linha por linha: o " + N(v) + " vai na linha " + N(p.linha) + ", coluna " + N(p.coluna) + ".";
+        return Preenche(Texto::Natural, {{"numero", N(v)}, {"linha", N(p.linha)}, {"coluna", N(p.coluna)}});
     case Regra::Troca:
     case Regra::TrocaEspelho:
         // One step writes both cells: the mirror held the complement the diagonal cell takes.
-        return "A casa do " + N(p.anterior) + " está numa diagonal de um bloco 4×4 e recebe " + N(n * n + 1) + " − " +
-               N(p.anterior) + " = " + N(v) + "; a casa simétrica, que tinha o " + N(p.espelho.anterior) +
-               ", recebe o " + N(p.espelho.valor) + ": o " + N(p.anterior) + " e o " + N(v) + " trocaram de lugar.";
+        return Preenche(Texto::Troca, {{"numero", N(p.anterior)},
+                                       {"complemento", N(n * n + 1)},
+                                       {"novo", N(v)},
+                                       {"espelho", N(p.espelho.anterior)},
+                                       {"espelhoNovo", N(p.espelho.valor)}});
     case Regra::BlocoL:
     case Regra::BlocoU:
     case Regra::BlocoX: {
-        const char letra = LetraDoBloco(m.regra);
-        const std::string bloco = std::string("bloco ") + letra + " (linha " + N(m.blocoLinha) +
-                                  ", coluna " + N(m.blocoColuna) + " de blocos)";
-        const std::string casa = CantoDoBloco(p.linha, p.coluna, m.blocoLinha, m.blocoColuna);
-        if (v == 1)
-            return "O primeiro bloco é o do meio da linha de cima: " + bloco + ". O 1 vai na " + casa +
-                   ", a 1ª da ordem do " + letra + ".";
-        if (m.celulaDoBloco == 0)
-            return PasseioDosBlocos(etapas) + ": " + bloco + ". O " + N(v) + " vai na " + casa + ", a 1ª da ordem do " +
-                   letra + ".";
-        return "O " + N(v) + " vai na " + casa + " do " + bloco + ", a " + N(m.celulaDoBloco + 1) + "ª da ordem do " +
-               letra + ".";
+        const Texto modelo = v == 1                  ? Texto::LuxPrimeiroBloco
+                             : m.celulaDoBloco == 0 ? PasseioDosBlocos(etapas)
+                                                    : Texto::LuxNoBloco;
+        return Preenche(modelo, {{"numero", N(v)},
+                                 {"letra", std::string(1, LetraDoBloco(m.regra))},
+                                 {"linha", N(m.blocoLinha)},
+                                 {"coluna", N(m.blocoColuna)},
+                                 {"casa", Catalogo(CantoDoBloco(p.linha, p.coluna, m.blocoLinha, m.blocoColuna))},
+                                 {"posicao", Catalogo(PosicaoNaOrdem(m.celulaDoBloco))}});
     }
     }
     return {};
@@ -112,9 +121,10 @@ std::string Frase(const Etapas& etapas)
     const int n = etapas.Gravada().ordem;
     const Passo* p = etapas.Ultimo();
     if (!p)
-        return Comeco(n);
-    std::string frase = Explica(etapas, *p);
-    if (etapas.NoFim())
-        frase += " Pronto: cada linha, coluna e diagonal soma " + N(CalculaSoma(static_cast<std::int16_t>(n))) + ".";
-    return frase;
+        return Catalogo(Comeco(n));
+    const std::string frase = Explica(etapas, *p);
+    if (!etapas.NoFim())
+        return frase;
+    const std::string pronto = Preenche(Texto::Pronto, {{"soma", N(CalculaSoma(static_cast<std::int16_t>(n)))}});
+    return Preenche(Texto::FraseEPronto, {{"frase", frase}, {"pronto", pronto}});
 }

@@ -1,11 +1,12 @@
 #include "BoardControl.h"
+#include "QtConversions.h"
 
 #include <QPainter>
 
 BoardControl::BoardControl(QWidget* pai) : QWidget(pai)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QString::fromUtf8("Quadrado"));
+    setAccessibleName(ToQString(Texto::NomeDoQuadro));
 }
 
 void BoardControl::paintEvent(QPaintEvent*)

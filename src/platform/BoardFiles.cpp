@@ -15,6 +15,7 @@
 #include "FontFaces.h"
 #include "PainterSurface.h"
 #include "QuadroAvulso.h"
+#include "QtConversions.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ DesenhoTabuleiro::Retangulo ExtentOf(std::int16_t ordem, bool explicar)
 QString Title(const Etapas& etapas)
 {
     const auto& c = etapas.Gravada();
-    QString titulo = QString::fromUtf8("Quadrado mágico de ordem %1").arg(c.ordem);
-    if (!etapas.NoFim())
-        titulo += QString::fromUtf8(" — passo %1 de %2").arg(etapas.Passo()).arg(etapas.Total());
-    return titulo;
+    if (etapas.NoFim())
+        return ToQString(Texto::QuadradoDeOrdem, {{"ordem", QString::number(c.ordem)}});
+    return ToQString(Texto::QuadradoDeOrdemNoPasso, {{"ordem", QString::number(c.ordem)},
+                                                     {"passo", QString::number(etapas.Passo())},
+                                                     {"total", QString::number(etapas.Total())}});
 }
 
 }  // namespace
@@ -100,17 +102,17 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
     const double linha = pagina.height() / 24;
     QFont fonte = ProgramFont("ARIAL", 18);
     pintor.setFont(fonte);
-    const QString titulo = lacunas ? QString::fromUtf8("Quadrado mágico de ordem %1").arg(ordem) : Title(etapas);
+    const QString titulo = lacunas ? ToQString(Texto::QuadradoDeOrdem, {{"ordem", QString::number(ordem)}})
+                                   : Title(etapas);
     pintor.drawText(QRectF(0, 0, pagina.width(), 1.5 * linha), Qt::AlignCenter, titulo);
     QRectF alvo(0, 2 * linha, pagina.width(), pagina.height() - 3 * linha);
     if (lacunas) {
         fonte = ProgramFont("ARIAL", 12);
         pintor.setFont(fonte);
-        const QString pedido = QString::fromUtf8("Complete o quadrado: cada linha, cada coluna e cada diagonal "
-                                                 "somam %1.").arg(CalculaSoma(ordem));
+        const QString pedido = ToQString(Texto::PedidoDaFolha, {{"soma", QString::number(CalculaSoma(ordem))}});
         pintor.drawText(QRectF(0, 1.5 * linha, pagina.width(), linha), Qt::AlignCenter, pedido);
         pintor.drawText(QRectF(0, pagina.height() - 1.5 * linha, pagina.width(), linha), Qt::AlignLeft,
-                        QString::fromUtf8("Nome: ______________________________   Data: ____/____/________"));
+                        ToQString(Texto::NomeEData));
         alvo.adjust(0, linha, 0, -linha);
     }
     const QRectF ext = Logical(ExtentOf(ordem, explicar && !lacunas));

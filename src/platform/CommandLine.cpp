@@ -13,6 +13,7 @@
 #include "ConstructionGif.h"
 #include "ExportJob.h"
 #include "FontFaces.h"
+#include "QtConversions.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ void Say(std::FILE* saida, const QString& texto)
 
 int Complain(int status, const QString& texto)
 {
-    Say(stderr, QString::fromUtf8("quadrado-magico: %1\n").arg(texto));
+    Say(stderr, ToQString(Texto::Queixa, {{"mensagem", texto}}));
     if (status == kBadUsage)
-        Say(stderr, QString::fromUtf8("Use --help para ver as opções.\n"));
+        Say(stderr, ToQString(Texto::UseAjuda));
     return status;
 }
 
@@ -64,31 +65,31 @@ QString Mismatch(const QCommandLineParser& leitor, ExportJob::Format formato, co
     const struct {
         const QCommandLineOption& opcao;
         QList<F> tipos;
-        const char* onde;
+        QString onde;
     } kUsos[] = {
-        {kStep, {F::Png, F::Svg, F::Pdf, F::Txt}, ".png, .svg, .pdf e .txt (um .gif mostra a construção inteira)"},
-        {kExplain, {F::Png, F::Svg, F::Pdf, F::Gif}, ".png, .svg, .pdf e .gif"},
-        {kSize, {F::Png, F::Svg, F::Gif}, ".png, .svg e .gif"},
-        {kBlanks, {F::Pdf}, ".pdf"},
-        {kPerPhase, {F::Gif}, ".gif"},
-        {kSpeed, {F::Gif}, ".gif"},
+        {kStep, {F::Png, F::Svg, F::Pdf, F::Txt}, ToQString(Texto::ParaStep)},
+        {kExplain, {F::Png, F::Svg, F::Pdf, F::Gif}, ToQString(Texto::ParaExplain)},
+        {kSize, {F::Png, F::Svg, F::Gif}, ToQString(Texto::ParaSize)},
+        {kBlanks, {F::Pdf}, QStringLiteral(".pdf")},
+        {kPerPhase, {F::Gif}, QStringLiteral(".gif")},
+        {kSpeed, {F::Gif}, QStringLiteral(".gif")},
     };
     for (const auto& uso : kUsos)
         if (leitor.isSet(uso.opcao) && !uso.tipos.contains(formato))
-            return QString::fromUtf8("--%1 não se aplica a “%2”: serve só para %3.")
-                .arg(uso.opcao.names().constLast(), arquivo, QString::fromUtf8(uso.onde));
+            return ToQString(Texto::OpcaoNaoSeAplica,
+                             {{"opcao", uso.opcao.names().constLast()}, {"arquivo", arquivo}, {"tipos", uso.onde}});
     // A worksheet is the finished square to complete, with no marks.
     for (const QCommandLineOption* opcao : {&kStep, &kExplain})
         if (leitor.isSet(kBlanks) && leitor.isSet(*opcao))
-            return QString::fromUtf8("--%1 não se aplica a uma folha de exercícios (--blanks): ela traz o quadrado "
-                                     "pronto, sem marcas, para completar.")
-                .arg(opcao->names().constLast());
+            return ToQString(Texto::OpcaoNaoSeAplicaAFolha, {{"opcao", opcao->names().constLast()}});
     return {};
 }
 
 void ShowProgress(int feitos, int total)
 {
-    Say(stderr, QString::fromUtf8("\rExportando: quadro %1 de %2").arg(feitos).arg(total));
+    // Back to the start of the line, over the count before.
+    Say(stderr, QStringLiteral("\r") + ToQString(Texto::ProgressoDoGif, {{"feitos", QString::number(feitos)},
+                                                                        {"total", QString::number(total)}}));
 }
 
 // Writes the file, with its progress on a terminal; the exit status.
@@ -141,9 +142,9 @@ int CommandLine::Run(int argc, char** argv)
     leitor.addOptions(Options());
     if (!leitor.parse(argumentos)) {
         const QStringList desconhecidas = leitor.unknownOptionNames();
-        return Complain(kBadUsage, desconhecidas.isEmpty() ? QString::fromUtf8("Falta o valor de uma opção.")
-                                                           : QString::fromUtf8("Opção desconhecida: %1.")
-                                                                 .arg(desconhecidas.join(", ")));
+        return Complain(kBadUsage, desconhecidas.isEmpty()
+                                       ? ToQString(Texto::FaltaValor)
+                                       : ToQString(Texto::OpcaoDesconhecida, {{"opcoes", desconhecidas.join(", ")}}));
     }
     if (leitor.isSet(kHelp)) {
         Say(stdout, Help());
@@ -154,13 +155,12 @@ int CommandLine::Run(int argc, char** argv)
         return kOk;
     }
     if (const QCommandLineOption* repetida = Repeated(leitor))
-        return Complain(kBadUsage,
-                        QString::fromUtf8("A opção --%1 foi dada mais de uma vez.").arg(repetida->names().constLast()));
+        return Complain(kBadUsage, ToQString(Texto::OpcaoRepetida, {{"opcao", repetida->names().constLast()}}));
     if (!leitor.positionalArguments().isEmpty())
         return Complain(kBadUsage,
-                        QString::fromUtf8("Argumento a mais: %1.").arg(leitor.positionalArguments().join(' ')));
+                        ToQString(Texto::ArgumentoAMais, {{"argumentos", leitor.positionalArguments().join(' ')}}));
     if (!leitor.isSet(kExport) || !leitor.isSet(kOrder))
-        return Complain(kBadUsage, QString::fromUtf8("Para salvar um quadrado, dê --order N e --export ARQUIVO."));
+        return Complain(kBadUsage, ToQString(Texto::FaltaOrdemOuArquivo));
     const QString arquivo = leitor.value(kExport);
     // A name of no known kind is the file's fault, which the export reports.
     if (const auto formato = ExportJob::FormatOf(arquivo)) {
@@ -171,8 +171,7 @@ int CommandLine::Run(int argc, char** argv)
 
     const auto ordem = Number(leitor.value(kOrder), 3, 30);
     if (!ordem)
-        return Complain(kBadInput, QString::fromUtf8("A ordem deve ser um número inteiro de 3 a 30, não “%1”.")
-                                       .arg(leitor.value(kOrder)));
+        return Complain(kBadInput, ToQString(Texto::OrdemInvalida, {{"valor", leitor.value(kOrder)}}));
     // The other numbers, each in the range the export dialog offers.
     ExportOptions opcoes;
     opcoes.explicar = leitor.isSet(kExplain);
@@ -181,32 +180,30 @@ int CommandLine::Run(int argc, char** argv)
         const QCommandLineOption& opcao;
         int minimo, maximo, padrao;
         int* valor;
-        const char* queixa;
+        Texto queixa;
     } kNumeros[] = {
         {kSize, BoardFiles::kMinSide, BoardFiles::kMaxSide, BoardFiles::kDefaultSide, &opcoes.lado,
-         "O tamanho deve ser um número inteiro de %1 a %2 pixels, não “%3”."},
+         Texto::TamanhoInvalido},
         {kSpeed, ConstructionGif::kMinSpeed, ConstructionGif::kMaxSpeed, ConstructionGif::kDefaultSpeed,
-         &opcoes.gifVelocidade, "A velocidade deve ser um número inteiro de %1 a %2 quadros por segundo, não “%3”."},
+         &opcoes.gifVelocidade, Texto::VelocidadeInvalida},
     };
     for (const auto& numero : kNumeros) {
         const auto valor = leitor.isSet(numero.opcao)
                                ? Number(leitor.value(numero.opcao), numero.minimo, numero.maximo)
                                : numero.padrao;
         if (!valor)
-            return Complain(kBadInput, QString::fromUtf8(numero.queixa)
-                                           .arg(numero.minimo)
-                                           .arg(numero.maximo)
-                                           .arg(leitor.value(numero.opcao)));
+            return Complain(kBadInput, ToQString(numero.queixa, {{"minimo", QString::number(numero.minimo)},
+                                                                 {"maximo", QString::number(numero.maximo)},
+                                                                 {"valor", leitor.value(numero.opcao)}}));
         *numero.valor = *valor;
     }
     if (leitor.isSet(kBlanks)) {
         const auto lacunas = Number(leitor.value(kBlanks), BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
         if (!lacunas)
-            return Complain(kBadInput, QString::fromUtf8("A parte das casas em branco deve ser um número inteiro "
-                                                         "de %1 a %2 (por cento), não “%3”.")
-                                           .arg(BoardFiles::kMinBlanks)
-                                           .arg(BoardFiles::kMaxBlanks)
-                                           .arg(leitor.value(kBlanks)));
+            return Complain(kBadInput, ToQString(Texto::LacunasInvalidas,
+                                                 {{"minimo", QString::number(BoardFiles::kMinBlanks)},
+                                                  {"maximo", QString::number(BoardFiles::kMaxBlanks)},
+                                                  {"valor", leitor.value(kBlanks)}}));
         opcoes.lacunas = *lacunas / 100.0;
     }
     Grade grade;
@@ -215,11 +212,9 @@ int CommandLine::Run(int argc, char** argv)
     if (leitor.isSet(kStep)) {
         const auto passo = Number(leitor.value(kStep), 0, etapas.Total());
         if (!passo)
-            return Complain(kBadInput, QString::fromUtf8("O passo deve ser um número inteiro de 0 a %1 "
-                                                         "para a ordem %2, não “%3”.")
-                                           .arg(etapas.Total())
-                                           .arg(*ordem)
-                                           .arg(leitor.value(kStep)));
+            return Complain(kBadInput, ToQString(Texto::PassoInvalido, {{"total", QString::number(etapas.Total())},
+                                                                        {"ordem", QString::number(*ordem)},
+                                                                        {"valor", leitor.value(kStep)}}));
         etapas.VaiPara(*passo);
     }
 

@@ -4,45 +4,36 @@
 
 #include "BoardFiles.h"
 #include "ConstructionGif.h"
+#include "QtConversions.h"
 
 namespace CommandLineHelp {
 
-const QCommandLineOption kOrder(QStringLiteral("order"), QString::fromUtf8("Ordem do quadrado, de 3 a 30."), "N");
-const QCommandLineOption kStep(QStringLiteral("step"),
-                               QString::fromUtf8("Passo da construção, de 0 ao total; sem ela, o quadrado pronto."),
-                               "K");
-const QCommandLineOption kExplain(QStringLiteral("explain"), QString::fromUtf8("Com as marcas da explicação."));
+const QCommandLineOption kOrder(QStringLiteral("order"), ToQString(Texto::AjudaOrder), "N");
+const QCommandLineOption kStep(QStringLiteral("step"), ToQString(Texto::AjudaStep), "K");
+const QCommandLineOption kExplain(QStringLiteral("explain"), ToQString(Texto::AjudaExplain));
 const QCommandLineOption kSize(QStringLiteral("size"),
-                               QString::fromUtf8("Lado da imagem em pixels, de %1 a %2 (padrão %3), para .png, .svg "
-                                                 "e .gif.")
-                                   .arg(BoardFiles::kMinSide)
-                                   .arg(BoardFiles::kMaxSide)
-                                   .arg(BoardFiles::kDefaultSide),
+                               ToQString(Texto::AjudaSize, {{"minimo", QString::number(BoardFiles::kMinSide)},
+                                                            {"maximo", QString::number(BoardFiles::kMaxSide)},
+                                                            {"padrao", QString::number(BoardFiles::kDefaultSide)}}),
                                "PIXELS");
 const QCommandLineOption kBlanks(QStringLiteral("blanks"),
-                                 QString::fromUtf8("Para .pdf: uma folha de exercícios, o quadrado pronto com essa "
-                                                   "porcentagem das casas em branco, de %1 a %2 (a janela propõe "
-                                                   "%3), e espaço para o nome.")
-                                     .arg(BoardFiles::kMinBlanks)
-                                     .arg(BoardFiles::kMaxBlanks)
-                                     .arg(BoardFiles::kDefaultBlanks),
-                                 "PORCENTAGEM");
+                                 ToQString(Texto::AjudaBlanks,
+                                           {{"minimo", QString::number(BoardFiles::kMinBlanks)},
+                                            {"maximo", QString::number(BoardFiles::kMaxBlanks)},
+                                            {"padrao", QString::number(BoardFiles::kDefaultBlanks)}}),
+                                 ToQString(Texto::ValorPorcentagem));
 const QCommandLineOption kPerPhase(QStringLiteral("per-phase"),
-                                   QString::fromUtf8("Para .gif: um quadro por fase da construção, em vez de um "
-                                                     "por passo."));
+                                   ToQString(Texto::AjudaPerPhase));
 const QCommandLineOption kSpeed(QStringLiteral("speed"),
-                                QString::fromUtf8("Para .gif: quadros por segundo, de %1 a %2 (padrão %3).")
-                                    .arg(ConstructionGif::kMinSpeed)
-                                    .arg(ConstructionGif::kMaxSpeed)
-                                    .arg(ConstructionGif::kDefaultSpeed),
-                                "QUADROS");
+                                ToQString(Texto::AjudaSpeed,
+                                          {{"minimo", QString::number(ConstructionGif::kMinSpeed)},
+                                           {"maximo", QString::number(ConstructionGif::kMaxSpeed)},
+                                           {"padrao", QString::number(ConstructionGif::kDefaultSpeed)}}),
+                                ToQString(Texto::ValorQuadros));
 const QCommandLineOption kExport(QStringLiteral("export"),
-                                 QString::fromUtf8("Salva em ARQUIVO, sem abrir a janela; o tipo vem da extensão: "
-                                                   ".png, .svg, .pdf, .gif (a construção animada, aberta no "
-                                                   "tabuleiro vazio) ou .txt."),
-                                 QString::fromUtf8("ARQUIVO"));
-const QCommandLineOption kHelp(QStringList{"h", "help"}, QString::fromUtf8("Mostra esta ajuda."));
-const QCommandLineOption kVersion(QStringList{"v", "version"}, QString::fromUtf8("Mostra a versão."));
+                                 ToQString(Texto::AjudaExport), ToQString(Texto::ValorArquivo));
+const QCommandLineOption kHelp(QStringList{"h", "help"}, ToQString(Texto::AjudaHelp));
+const QCommandLineOption kVersion(QStringList{"v", "version"}, ToQString(Texto::AjudaVersion));
 
 const QList<QCommandLineOption>& Options()
 {
@@ -61,14 +52,7 @@ bool IsOption(const QString& nome)
 
 QString Help()
 {
-    QString texto = QString::fromUtf8(
-        "Uso: quadrado-magico [--order N [--step K] [--explain] [--size PIXELS]\n"
-        "                      [--blanks PORCENTAGEM] [--per-phase] [--speed QUADROS]\n"
-        "                      --export ARQUIVO]\n\n"
-        "Sem opções, abre a janela que constrói o quadrado mágico passo a passo.\n"
-        "Com --export, salva o quadrado de ordem N num arquivo, como \"Exportar…\" o faz\n"
-        "na janela, mas sem janela e sem tela gráfica.\n\n"
-        "Opções:\n");
+    QString texto = ToQString(Texto::Ajuda);
     for (const QCommandLineOption& opcao : Options()) {
         QStringList nomes;
         for (const QString& nome : opcao.names())

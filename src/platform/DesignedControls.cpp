@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "BoardControl.h"
+#include "QtConversions.h"
 #include "TextBox.h"
 
 namespace {
@@ -70,7 +71,7 @@ void SetBackground(QWidget* alvo, const QColor& cor)
 
 QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
 {
-    const QString texto = QString::fromUtf8(d.texto);
+    const QString texto = d.texto ? ToQString(*d.texto) : QString();
     switch (d.controle) {
     case Controle::chkPausado:
     case Controle::chkExplicar:
@@ -91,11 +92,11 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
     }
     case Controle::spnVelocidade: {
         auto* velocidade = new QSpinBox(janela);
-        velocidade->setSuffix(QString::fromUtf8(" passos/s"));
+        velocidade->setSuffix(ToQString(Texto::PassosPorSegundo));
         velocidade->setAlignment(Qt::AlignRight);
         SetTypeWhenShown(velocidade->findChild<QLineEdit*>());
         QObject::connect(velocidade, &QSpinBox::valueChanged, velocidade, [velocidade](int valor) {
-            velocidade->setSuffix(QString::fromUtf8(valor == 1 ? " passo/s" : " passos/s"));
+            velocidade->setSuffix(ToQString(valor == 1 ? Texto::UmPassoPorSegundo : Texto::PassosPorSegundo));
         });
         return velocidade;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 #include <utility>
 
 #include "FormSurface.h"
+#include "Textos.h"
 
 class QWidget;
 
@@ -11,44 +13,38 @@ class QWidget;
 // The playback controls and the board are placed by the program before they are first seen.
 struct DesignedControl {
     Controle controle;
-    const char* texto;
+    std::optional<Texto> texto;  // none: the program writes it
     int left, top, width, height;
     const char* face;
     double pontos;
-    const char* dica = nullptr;
+    std::optional<Texto> dica = std::nullopt;
 };
 inline constexpr DesignedControl kDesign[] = {
-    {Controle::cmdContinua, "Próxima", 180, 4710, 1335, 435, "Times New Roman", 12},
-    {Controle::chkPausado, "Ver etapas", 330, 4230, 1545, 345, "Times New Roman", 12},
-    {Controle::cmdIniciar, "Iniciar", 270, 2490, 1245, 405, "MS Sans Serif", 9.75},
-    {Controle::cmdFechar, "Fechar", 5190, 3720, 1035, 315, "MS Sans Serif", 9.75},
-    {Controle::txtOrdem, "4", 570, 1530, 705, 615, "MS Sans Serif", 24},
-    {Controle::lblOrdem, "Ordem:", 150, 90, 1785, 495, "MS Sans Serif", 24},
-    {Controle::Label1, "(de 3 a 30)", 150, 810, 1755, 465, "Times New Roman", 18},
-    {Controle::cmdAnterior, "Anterior", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapa anterior (← ou Page Up)"},
-    {Controle::cmdReproduzir, "Reproduzir", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Reproduzir ou pausar as etapas (Espaço)"},
-    {Controle::cmdInicio, "Início", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Primeira etapa: o quadro vazio (Home)"},
-    {Controle::cmdFim, "Fim", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Última etapa: o quadrado pronto (End)"},
-    {Controle::spnVelocidade, "", 0, 0, 0, 0, "MS Sans Serif", 9.75, "Etapas por segundo ao reproduzir (+ e −)"},
-    {Controle::lblPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75},
-    {Controle::sldPasso, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)"},
-    {Controle::chkExplicar, "Explicar", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Mostrar a regra de cada etapa, as casas envolvidas e as somas de linhas, colunas e diagonais"},
+    {Controle::cmdContinua, Texto::Proxima, 180, 4710, 1335, 435, "Times New Roman", 12},
+    {Controle::chkPausado, Texto::VerEtapas, 330, 4230, 1545, 345, "Times New Roman", 12},
+    {Controle::cmdIniciar, Texto::Iniciar, 270, 2490, 1245, 405, "MS Sans Serif", 9.75},
+    {Controle::cmdFechar, Texto::Fechar, 5190, 3720, 1035, 315, "MS Sans Serif", 9.75},
+    {Controle::txtOrdem, Texto::OrdemInicial, 570, 1530, 705, 615, "MS Sans Serif", 24},
+    {Controle::lblOrdem, Texto::Ordem, 150, 90, 1785, 495, "MS Sans Serif", 24},
+    {Controle::Label1, Texto::DeTresATrinta, 150, 810, 1755, 465, "Times New Roman", 18},
+    {Controle::cmdAnterior, Texto::Anterior, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaAnterior},
+    {Controle::cmdReproduzir, Texto::Reproduzir, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaReproduzir},
+    {Controle::cmdInicio, Texto::Inicio, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaInicio},
+    {Controle::cmdFim, Texto::Fim, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaFim},
+    {Controle::spnVelocidade, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaVelocidade},
+    {Controle::lblPasso, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75},
+    {Controle::sldPasso, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaPasso},
+    {Controle::chkExplicar, Texto::Explicar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaExplicar},
     // Large enough to be read from the back of a classroom: 9 pixels from ascender to baseline
     // on a 1366 x 768 screen.
-    {Controle::lblExplicacao, "", 0, 0, 0, 0, "MS Sans Serif", 14},
-    {Controle::cmdExportar, "Exportar…", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "Salvar o quadro como está, ou toda a construção, em PNG, SVG, PDF, GIF ou texto"},
-    {Controle::picQuadro, "", 0, 0, 0, 0, "MS Sans Serif", 9.75,
-     "→ ou Page Down: próxima etapa; ← ou Page Up: anterior; Espaço: reproduzir ou pausar; "
-     "Home e End: início e fim; Ctrl+→ e Ctrl+←: fase seguinte e anterior; + e −: velocidade"},
+    {Controle::lblExplicacao, {}, 0, 0, 0, 0, "MS Sans Serif", 14},
+    {Controle::cmdExportar, Texto::AbreExportar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaExportar},
+    {Controle::picQuadro, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaQuadro},
 };
 // The buttons' own tips: the keys that do the same.
-inline constexpr std::pair<Controle, const char*> kTips[] = {
-    {Controle::cmdContinua, "Próxima etapa (→ ou Page Down)"},
-    {Controle::cmdIniciar, "Construir o quadrado da ordem digitada (Enter na caixa da ordem)"},
+inline constexpr std::pair<Controle, Texto> kTips[] = {
+    {Controle::cmdContinua, Texto::DicaProxima},
+    {Controle::cmdIniciar, Texto::DicaIniciar},
 };
 // "Fechar" comes last: a Tab too many from the order box must not land on it.
 inline constexpr Controle kTabOrder[] = {Controle::txtOrdem,      Controle::cmdIniciar,    Controle::chkPausado,

@@ -18,17 +18,16 @@
 #include "ConstructionGif.h"
 #include "ExportRun.h"
 #include "ExportSettings.h"
+#include "QtConversions.h"
 
 namespace {
 
-const char* const kFilters = "Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento PDF (*.pdf);;"
-                             "Construção animada GIF (*.gif);;Texto (*.txt)";
 
 // The chooser's filter for a file name's kind, "(*.png)" and the like.
 QString FilterFor(const QString& caminho)
 {
     const QString padrao = QStringLiteral("(*.%1)").arg(QFileInfo(caminho).suffix().toLower());
-    for (const QString& filtro : QString::fromUtf8(kFilters).split(QStringLiteral(";;")))
+    for (const QString& filtro : ToQString(Texto::FiltrosDeArquivo).split(QStringLiteral(";;")))
         if (filtro.endsWith(padrao))
             return filtro;
     return {};
@@ -59,7 +58,7 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
       lado_(new QSpinBox), folha_(new QCheckBox), lacunas_(new QSpinBox), quadros_(new QComboBox),
       velocidade_(new QSpinBox), aviso_(new QLabel)
 {
-    setWindowTitle(QString::fromUtf8("Exportar"));
+    setWindowTitle(ToQString(Texto::Exportar));
     // Named for whoever drives the dialog from outside, tests and accessibility tools.
     arquivo_->setObjectName(QStringLiteral("arquivo"));
     lado_->setObjectName(QStringLiteral("lado"));
@@ -67,7 +66,7 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
     lacunas_->setObjectName(QStringLiteral("lacunas"));
     quadros_->setObjectName(QStringLiteral("quadros"));
     velocidade_->setObjectName(QStringLiteral("velocidade"));
-    auto* escolher = new QPushButton(QString::fromUtf8("Escolher…"));
+    auto* escolher = new QPushButton(ToQString(Texto::Escolher));
     connect(escolher, &QPushButton::clicked, this, &ExportDialog::Choose);
     auto* linhaArquivo = new QHBoxLayout;
     linhaArquivo->addWidget(arquivo_);
@@ -76,38 +75,39 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
     arquivo_->setText(!escolha.pendente.isEmpty()
                           ? escolha.pendente
                           : QDir(escolha.pasta).filePath(
-                                QStringLiteral("quadrado-ordem-%1.%2").arg(etapas.Gravada().ordem).arg(escolha.tipo)));
+                                ToQString(Texto::NomeDoArquivo, {{"ordem", QString::number(etapas.Gravada().ordem)},
+                                                                 {"tipo", escolha.tipo}})));
     arquivo_->setMinimumWidth(320);
     connect(arquivo_, &QLineEdit::textChanged, this, &ExportDialog::UpdateOptions);
 
     lado_->setRange(BoardFiles::kMinSide, BoardFiles::kMaxSide);
     lado_->setValue(escolha.lado);
     lado_->setSuffix(QStringLiteral(" px"));
-    folha_->setText(QString::fromUtf8("Folha de exercícios, com casas em branco"));
+    folha_->setText(ToQString(Texto::FolhaDeExercicios));
     folha_->setChecked(escolha.folha);
     connect(folha_, &QCheckBox::toggled, this, &ExportDialog::UpdateOptions);
     lacunas_->setRange(BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
     lacunas_->setValue(escolha.lacunas);
     lacunas_->setSuffix(QStringLiteral(" %"));
-    quadros_->addItems({QString::fromUtf8("Um quadro por passo"), QString::fromUtf8("Um quadro por fase")});
+    quadros_->addItems({ToQString(Texto::UmQuadroPorPasso), ToQString(Texto::UmQuadroPorFase)});
     quadros_->setCurrentIndex(escolha.porFase ? 1 : 0);
     velocidade_->setRange(ConstructionGif::kMinSpeed, ConstructionGif::kMaxSpeed);
     velocidade_->setValue(escolha.velocidade);
-    velocidade_->setSuffix(QString::fromUtf8(" quadros por segundo"));
+    velocidade_->setSuffix(ToQString(Texto::QuadrosPorSegundo));
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(QString::fromUtf8("Arquivo:"), linhaArquivo);
-    formulario->addRow(QString::fromUtf8("Tamanho (PNG, SVG, GIF):"), lado_);
-    formulario->addRow(QString::fromUtf8("PDF:"), folha_);
-    formulario->addRow(QString::fromUtf8("Casas em branco:"), lacunas_);
-    formulario->addRow(QString::fromUtf8("GIF:"), quadros_);
-    formulario->addRow(QString::fromUtf8("Velocidade do GIF:"), velocidade_);
+    formulario->addRow(ToQString(Texto::RotuloArquivo), linhaArquivo);
+    formulario->addRow(ToQString(Texto::RotuloTamanho), lado_);
+    formulario->addRow(ToQString(Texto::RotuloPdf), folha_);
+    formulario->addRow(ToQString(Texto::RotuloLacunas), lacunas_);
+    formulario->addRow(ToQString(Texto::RotuloGif), quadros_);
+    formulario->addRow(ToQString(Texto::RotuloVelocidade), velocidade_);
     aviso_->setWordWrap(true);
     formulario->addRow(aviso_);
 
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    botoes->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("Exportar"));
-    botoes->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("Cancelar"));
+    botoes->button(QDialogButtonBox::Ok)->setText(ToQString(Texto::Exportar));
+    botoes->button(QDialogButtonBox::Cancel)->setText(ToQString(Texto::Cancelar));
     connect(botoes, &QDialogButtonBox::accepted, this, &ExportDialog::Check);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     formulario->addRow(botoes);
@@ -117,7 +117,7 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
 
 void ExportDialog::Choose()
 {
-    auto* escolha = new QFileDialog(this, QString::fromUtf8("Exportar para"), Path(), QString::fromUtf8(kFilters));
+    auto* escolha = new QFileDialog(this, ToQString(Texto::ExportarPara), Path(), ToQString(Texto::FiltrosDeArquivo));
     escolha->setAcceptMode(QFileDialog::AcceptSave);
     // The question about a file that exists is asked once, by "Exportar", whoever chose the name.
     escolha->setOption(QFileDialog::DontConfirmOverwrite);
@@ -136,8 +136,7 @@ void ExportDialog::UpdateOptions()
     lacunas_->setEnabled(formato == F::Pdf && folha_->isChecked());
     quadros_->setEnabled(formato == F::Gif);
     velocidade_->setEnabled(formato == F::Gif);
-    aviso_->setText(formato ? QString() : QString::fromUtf8("Dê ao arquivo uma destas extensões: .png, .svg, "
-                                                             ".pdf, .gif ou .txt."));
+    aviso_->setText(formato ? QString() : ToQString(Texto::ExtensaoDesconhecida));
 }
 
 void ExportDialog::Check()
@@ -149,16 +148,16 @@ void ExportDialog::Check()
         return Accept();
     // Asked over this dialog, which waits as it does over the window.
     const QFileInfo existente(Path());
-    auto* pergunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8("Exportar"),
-                                     QString::fromUtf8("“%1” já existe. Deseja substituí-lo?").arg(existente.fileName()),
+    auto* pergunta = new QMessageBox(QMessageBox::Question, ToQString(Texto::Exportar),
+                                     ToQString(Texto::JaExiste, {{"arquivo", existente.fileName()}}),
                                      QMessageBox::NoButton, this);
     pergunta->setTextFormat(Qt::PlainText);
     pergunta->setInformativeText(
-        QString::fromUtf8("Na pasta %1.").arg(QDir::toNativeSeparators(existente.absolutePath())));
+        ToQString(Texto::NaPasta, {{"pasta", QDir::toNativeSeparators(existente.absolutePath())}}));
     pergunta->setAttribute(Qt::WA_DeleteOnClose);
     pergunta->setWindowModality(Qt::WindowModal);
-    QPushButton* substituir = pergunta->addButton(QString::fromUtf8("Substituir"), QMessageBox::AcceptRole);
-    pergunta->setDefaultButton(pergunta->addButton(QString::fromUtf8("Cancelar"), QMessageBox::RejectRole));
+    QPushButton* substituir = pergunta->addButton(ToQString(Texto::Substituir), QMessageBox::AcceptRole);
+    pergunta->setDefaultButton(pergunta->addButton(ToQString(Texto::Cancelar), QMessageBox::RejectRole));
     connect(substituir, &QPushButton::clicked, this, &ExportDialog::Accept);
     pergunta->open();
 }

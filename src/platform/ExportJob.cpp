@@ -11,6 +11,7 @@
 #include "BoardFiles.h"
 #include "ConstructionGif.h"
 #include "WholeWrite.h"
+#include "QtConversions.h"
 
 namespace {
 
@@ -23,26 +24,26 @@ QString Reason(const QFileDevice& arquivo)
 {
     const QString dito = arquivo.errorString();
     if (arquivo.error() == QFileDevice::NoError || dito.isEmpty() || dito == QLatin1String("Unknown error"))
-        return QString::fromUtf8("o disco não aceitou a escrita");
+        return ToQString(Texto::DiscoNaoAceitou);
     static const struct {
         int codigo;
-        const char* texto;
+        Texto texto;
     } kCausas[] = {
-        {ENOSPC, "o disco está cheio"},
-        {EDQUOT, "a cota de disco acabou"},
-        {EFBIG, "o arquivo passaria do tamanho máximo permitido"},
-        {ENAMETOOLONG, "o nome do arquivo é longo demais"},
-        {EACCES, "não há permissão para escrever ali"},
-        {EPERM, "não há permissão para escrever ali"},
-        {EROFS, "o disco só permite leitura"},
-        {EIO, "houve um erro de escrita no disco"},
+        {ENOSPC, Texto::DiscoCheio},
+        {EDQUOT, Texto::CotaAcabou},
+        {EFBIG, Texto::ArquivoGrandeDemais},
+        {ENAMETOOLONG, Texto::NomeDoArquivoLongo},
+        {EACCES, Texto::SemPermissao},
+        {EPERM, Texto::SemPermissao},
+        {EROFS, Texto::SoLeitura},
+        {EIO, Texto::ErroDeEscrita},
     };
     // Qt words the error as the system does, in English or in the user's language.
     static const locale_t ingles = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     for (const auto& causa : kCausas)
         if (dito == QString::fromLocal8Bit(std::strerror(causa.codigo)) ||
             (ingles && dito == QString::fromLocal8Bit(strerror_l(causa.codigo, ingles))))
-            return QString::fromUtf8(causa.texto);
+            return ToQString(causa.texto);
     return dito;
 }
 
@@ -91,33 +92,29 @@ void ExportJob::Discard()
 bool ExportJob::Start()
 {
     if (!formato_)
-        return Fail(QString::fromUtf8("“%1” não tem uma extensão conhecida: use .png, .svg, .pdf, .gif ou .txt.")
-                        .arg(caminho_));
+        return Fail(ToQString(Texto::ExtensaoNaoConhecida, {{"arquivo", caminho_}}));
     const QFileInfo alvo(caminho_), pasta(alvo.absolutePath());
     if (!pasta.exists())
-        return Fail(QString::fromUtf8("A pasta “%1” não existe.").arg(QDir::toNativeSeparators(pasta.filePath())));
+        return Fail(ToQString(Texto::PastaNaoExiste, {{"pasta", QDir::toNativeSeparators(pasta.filePath())}}));
     if (!pasta.isDir())
-        return Fail(QString::fromUtf8("“%1” não é uma pasta.").arg(QDir::toNativeSeparators(pasta.filePath())));
+        return Fail(ToQString(Texto::NaoEPasta, {{"pasta", QDir::toNativeSeparators(pasta.filePath())}}));
     // Replacing a device, a pipe or a folder with a plain file would be no export at all.
     if (alvo.exists() && !alvo.isFile())
-        return Fail(QString::fromUtf8("“%1” existe e não é um arquivo comum.").arg(caminho_));
+        return Fail(ToQString(Texto::NaoEArquivoComum, {{"arquivo", caminho_}}));
     // Said now rather than once every frame is made: the file is written under another name and
     // only given its own at the end.
     const long maximo = pathconf(QFile::encodeName(pasta.filePath()).constData(), _PC_NAME_MAX);
     if (maximo > 0 && QFile::encodeName(alvo.fileName()).size() > maximo)
-        return Fail(QString::fromUtf8("Não foi possível escrever “%1”: o nome do arquivo é longo demais "
-                                      "(até %2 bytes).")
-                        .arg(caminho_)
-                        .arg(maximo));
+        return Fail(ToQString(Texto::NomeLongoDemais, {{"arquivo", caminho_}, {"maximo", QString::number(maximo)}}));
     // Unbuffered, so that each write's count is what reached the disk: a short count is a full
     // disk, which a buffer would report nowhere and the commit would then take for a whole file.
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(QString::fromUtf8("Não foi possível escrever “%1”: %2.").arg(caminho_, Reason(arquivo_)));
+        return Fail(ToQString(Texto::NaoFoiPossivelEscrever, {{"arquivo", caminho_}, {"motivo", Reason(arquivo_)}}));
     if (formato_ == Format::Gif) {
         gif_ = std::make_unique<ConstructionGif>(etapas_, opcoes_.explicar, opcoes_.lado, opcoes_.gifPorFase,
                                                  opcoes_.gifVelocidade);
         if (!gif_->Begin(arquivo_))
-            return Fail(QString::fromUtf8("Não foi possível escrever “%1”: %2.").arg(caminho_, gif_->Error()));
+            return Fail(ToQString(Texto::NaoFoiPossivelEscrever, {{"arquivo", caminho_}, {"motivo", gif_->Error()}}));
     }
     return true;
 }
@@ -142,7 +139,7 @@ bool ExportJob::WriteAtOnce()
 
 QString ExportJob::WriteFailure() const
 {
-    return QString::fromUtf8("Não foi possível gravar “%1”: %2.").arg(caminho_, Reason(arquivo_));
+    return ToQString(Texto::NaoFoiPossivelGravar, {{"arquivo", caminho_}, {"motivo", Reason(arquivo_)}});
 }
 
 bool ExportJob::Commit()
@@ -174,7 +171,7 @@ void ExportJob::Cancel()
     gif_.reset();
     Discard();
     terminado_ = true;
-    erro_ = QString::fromUtf8("Exportação cancelada.");
+    erro_ = ToQString(Texto::ExportacaoCancelada);
 }
 
 int ExportJob::Done() const

@@ -1,4 +1,5 @@
 #include "ExportRun.h"
+#include "QtConversions.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -12,9 +13,9 @@ ExportRun* ExportRun::Start(QWidget& janela, const Etapas& etapas, const QString
         return execucao;
     }
     if (execucao->trabalho_.Total() > 1) {
-        auto* progresso = new QProgressDialog(QString::fromUtf8("Exportando a construção…"),
-                                              QString::fromUtf8("Cancelar"), 0, execucao->trabalho_.Total(), &janela);
-        progresso->setWindowTitle(QString::fromUtf8("Exportar"));
+        auto* progresso = new QProgressDialog(ToQString(Texto::ExportandoAConstrucao), ToQString(Texto::Cancelar), 0,
+                                              execucao->trabalho_.Total(), &janela);
+        progresso->setWindowTitle(ToQString(Texto::Exportar));
         progresso->setWindowModality(Qt::WindowModal);
         progresso->setAutoClose(false);
         progresso->setAutoReset(false);
@@ -60,7 +61,7 @@ void ExportRun::End()
     emit Finished(sucesso);
     deleteLater();
     if (!sucesso && !cancelado_) {
-        auto* caixa = new QMessageBox(QMessageBox::Critical, QString::fromUtf8("Quadrado mágico"), trabalho_.Error(),
+        auto* caixa = new QMessageBox(QMessageBox::Critical, ToQString(Texto::NomeDoPrograma), trabalho_.Error(),
                                       QMessageBox::Ok, &janela_);
         caixa->setAttribute(Qt::WA_DeleteOnClose);
         caixa->setTextFormat(Qt::PlainText);

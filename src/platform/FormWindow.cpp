@@ -16,6 +16,7 @@
 #include "FontFaces.h"
 #include "ScaledStyle.h"
 #include "TextBox.h"
+#include "QtConversions.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ QColor CaptionTextColour()
 FormWindow::FormWindow()
 {
     InstallFontSubstitutes();
-    setWindowTitle("Form1");
+    setWindowTitle(ToQString(Texto::TituloDaJanela));
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     // After the controls, each of which has its own type: the text box and the speed box would
@@ -79,11 +80,11 @@ void FormWindow::CreateControls()
         controle->setGeometry(qRound(d.left / tpp.x()), qRound(d.top / tpp.y()), qRound(d.width / tpp.x()),
                               qRound(d.height / tpp.y()));
         if (d.dica)
-            controle->setToolTip(QString::fromUtf8(d.dica));
+            controle->setToolTip(ToQString(*d.dica));
         controles_[static_cast<std::size_t>(d.controle)] = controle;
     }
     for (const auto& [controle, dica] : kTips)
-        Control(controle)->setToolTip(QString::fromUtf8(dica));
+        Control(controle)->setToolTip(ToQString(dica));
     for (Controle controle : kIndicators)
         Control(controle)->setStyle(estilo_);
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());

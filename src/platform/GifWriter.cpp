@@ -7,6 +7,7 @@
 #include <gif_lib.h>
 
 #include "WholeWrite.h"
+#include "QtConversions.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ GifWriter::~GifWriter()
 bool GifWriter::Failed(int codigo)
 {
     const char* texto = GifErrorString(codigo);
-    erro_ = QString::fromUtf8(texto ? texto : "erro do giflib");
+    erro_ = texto ? QString::fromUtf8(texto) : ToQString(Texto::ErroDoGif);
     return false;
 }
 

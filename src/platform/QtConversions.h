@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FormSurface.h"
+#include "Textos.h"
 
 inline QColor ToQColor(Cor cor)
 {
@@ -14,4 +17,15 @@ inline QColor ToQColor(Cor cor)
 inline QString ToQString(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+inline QString ToQString(Texto texto) { return QString::fromUtf8(Catalogo(texto)); }
+
+// A template of the catalogue with its named parts filled, for a widget or a message.
+inline QString ToQString(Texto modelo, const std::vector<std::pair<std::string_view, QString>>& partes)
+{
+    std::vector<Parte> utf8;
+    for (const auto& [nome, valor] : partes)
+        utf8.push_back({nome, valor.toStdString()});
+    return ToQString(Preenche(modelo, utf8));
 }

@@ -338,7 +338,7 @@ void QtFormSurface::MessageBox(const std::string& texto, int estilo)
     // No title is given: the box takes the program's display name, as in its menu entry. It
     // opens over the window and returns at once; the window waits for it as a state of its own.
     auto* caixa =
-        new QMessageBox(IconFor(estilo), QString::fromUtf8("Quadrado mágico"), mensagem, QMessageBox::Ok, &janela_);
+        new QMessageBox(IconFor(estilo), ToQString(Texto::NomeDoPrograma), mensagem, QMessageBox::Ok, &janela_);
     caixa->setTextFormat(Qt::PlainText);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->setWindowModality(Qt::WindowModal);

@@ -1,5 +1,7 @@
 #include "EntradaOrdem.h"
 
+#include "Textos.h"
+
 EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie)
     : estado_(estado), superficie_(superficie)
 {
@@ -75,8 +77,6 @@ void EntradaOrdem::MostraErro()
     estado_.EntradaInvalida = true;
     if (calado_)
         return;
-    superficie_.MessageBox("Entrada incorreta\tReentre!\r\nDigite um inteiro menor ou igual a " +
-                               estado_.OrdemMaximaTexto + " ou maior ou igual a 3 \r\n",
-                           16);
+    superficie_.MessageBox(Preenche(Texto::OrdemErrada, {{"maxima", estado_.OrdemMaximaTexto}}), 16);
     superficie_.SetFocus(Controle::txtOrdem);
 }

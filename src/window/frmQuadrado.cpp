@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TextoComSinal.h"
+#include "Textos.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ constexpr Lugar Lugares[] = {
 };
 
 constexpr const char* ChaveExplicar = "explicar";
-
-constexpr const char* Creditos[] = {
-    "Trabalho de Conclusão", " do Curso de Matemática", "Aluna:", "Lunebra",
-    "Orientadora:", "Prof. Dra. Sorvinda", "Colaborador:", "Davrelo",
-};
 
 }  // namespace
 
@@ -101,7 +97,7 @@ void frmQuadrado::DesenhaTextos()
     superficie_.SetTextX(430);
     superficie_.SetTextY(10);
     superficie_.SetForeColor(Rgb(16, 80, 150));
-    superficie_.PrintLine("Tavrelin");
+    superficie_.PrintLine(Catalogo(Texto::Titulo));
 
     // The cursor's x is left where the title line put it, the left edge. Everything printed
     // from here on, numbers included, is black.
@@ -111,7 +107,7 @@ void frmQuadrado::DesenhaTextos()
     // reach the frame of the widest boards.
     superficie_.SetFontSize(10.5f);
     superficie_.SetTextY(550);
-    for (const char* linha : Creditos)
+    for (const std::string& linha : Linhas(Catalogo(Texto::Creditos)))
         superficie_.PrintLine(linha);
 }
 

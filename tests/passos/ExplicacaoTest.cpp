@@ -84,4 +84,20 @@ TEST(Frase, EveryStepOfEveryOrderNamesTheNumbersItPlaced)
     }
 }
 
+// Each sentence is a whole template of the catalogue: a part the code left unfilled would show
+// its braces. A few orders of each method, from the empty board to the sum at the end.
+TEST(Frase, FillsEveryNamedPartOfItsSentenceAtEveryStep)
+{
+    for (int n : {3, 5, 9, 4, 8, 12, 6, 10, 14, 30}) {
+        Grade matriz;
+        Etapas etapas(*GravaConstrucao(static_cast<std::int16_t>(n), matriz));
+        do {
+            const std::string frase = Frase(etapas);
+            EXPECT_FALSE(frase.empty()) << "order " << n << " step " << etapas.Passo();
+            EXPECT_EQ(frase.find_first_of("{}"), std::string::npos)
+                << "order " << n << " step " << etapas.Passo() << ": " << frase;
+        } while (etapas.Avanca());
+    }
+}
+
 }  // namespace
