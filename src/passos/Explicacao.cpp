@@ -15,10 +15,10 @@ std::string CantoDoBloco(int linha, int coluna, int blocoLinha, int blocoColuna)
 
 std::string Comeco(int n)
 {
-    if (n % 2 == 1)
+    if (ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::Impar)
         return "Quadro vazio. Método ímpar: cada número vai uma casa acima e à direita do anterior; "
                "o 1 começa no meio da linha de cima.";
-    if (n % 4 == 0)
+    if (ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::DuplamentePar)
         return "Quadro vazio. Primeiro os números vão em ordem, linha por linha; depois cada casa "
                "marcada (as diagonais dos blocos 4×4) troca de número com a casa simétrica.";
     return "Quadro vazio. Método LUX: o quadro é dividido em blocos 2×2 com as letras L, U e X; "
@@ -97,14 +97,8 @@ Regra MovimentoDoBloco(const Etapas& etapas)
 {
     const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
     const Motivo& agora = etapas.Ultimo()->motivo;
-    const int m = etapas.Gravada().ordem / 2;
-    if (agora.blocoColuna == antes.blocoColuna)
-        return Regra::OcupadaDesce;
-    if (antes.blocoLinha == 1 && agora.blocoLinha == m)
-        return Regra::AtravessaTopo;
-    if (antes.blocoColuna == m && agora.blocoColuna == 1)
-        return Regra::AtravessaDireita;
-    return Regra::AcimaDireita;
+    return MovimentoDoPasseio(etapas.Gravada().ordem / 2, {antes.blocoLinha, antes.blocoColuna},
+                              {agora.blocoLinha, agora.blocoColuna});
 }
 
 std::string Frase(const Etapas& etapas)

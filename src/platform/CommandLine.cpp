@@ -12,6 +12,7 @@
 #include "Construcao.h"
 #include "ConstructionGif.h"
 #include "ExportJob.h"
+#include "Regras.h"
 #include "FontFaces.h"
 
 namespace {
@@ -169,7 +170,7 @@ int CommandLine::Run(int argc, char** argv)
             return Complain(kBadUsage, motivo);
     }
 
-    const auto ordem = Number(leitor.value(kOrder), 3, 30);
+    const auto ordem = Number(leitor.value(kOrder), OrdemMinima, OrdemMaxima);
     if (!ordem)
         return Complain(kBadInput, QString::fromUtf8("A ordem deve ser um número inteiro de 3 a 30, não “%1”.")
                                        .arg(leitor.value(kOrder)));
