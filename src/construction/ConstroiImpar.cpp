@@ -13,7 +13,7 @@ void ConstroiImpar(std::int16_t ordem, Grade& matriz, Colocador& colocador)
     if (!OrdemSuportada(ordem) || ClasseDaOrdem(ordem) != ClasseOrdem::Impar)
         return;
 
-    Casa casa{1, n / 2 + 1};
+    Casa casa = InicioDoPasseio(n);
     Motivo motivo{Regra::Inicio};
     const int total = n * n;
     for (int k = 1; k <= total; ++k) {

@@ -32,7 +32,7 @@ void ConstroiSimplesmentePar(std::int16_t ordem, Grade& matriz, Colocador& coloc
         return;
 
     const int m = n / 2;
-    Casa bloco{1, m / 2 + 1};
+    Casa bloco = InicioDoPasseio(m);
     for (int s = 1; s <= m * m; ++s) {
         const Padrao& padrao = PadraoDaLetra(LetraDoBloco(n, bloco.linha, bloco.coluna));
         for (int q = 0; q < 4; ++q) {

@@ -24,8 +24,10 @@ struct Casa {
     bool operator==(const Casa&) const = default;
 };
 
-// The Siamese walk on a board of m x m cells, or of blocks: where it tries to go next, one row up
-// and one column right, entering the other side past the top or the right edge.
+// The Siamese walk on a board of m x m cells, or of blocks, m odd: where it starts, in the middle
+// of the top row, and where it tries to go next, one row up and one column right, entering the
+// other side past the top or the right edge.
+constexpr Casa InicioDoPasseio(int m) { return {1, m / 2 + 1}; }
 Casa AcimaADireita(int m, Casa casa);
 // Where it goes when that one is taken: one row down, entering the top row past the bottom.
 Casa Abaixo(int m, Casa casa);
