@@ -12,8 +12,8 @@
 #include "Construcao.h"
 #include "ConstructionGif.h"
 #include "ExportJob.h"
-#include "Regras.h"
 #include "FontFaces.h"
+#include "Regras.h"
 
 namespace {
 
