@@ -21,7 +21,7 @@ void Constroi(benchmark::State& estado)
         ConstroiQuadrado(ordem, matriz, nada);
         benchmark::ClobberMemory();
     }
-    estado.counters["placements"] = ordem % 4 == 0 ? 3 * ordem * ordem / 2 : ordem * ordem;
+    estado.counters["placements"] = ClasseDaOrdem(ordem) == ClasseOrdem::DuplamentePar ? 3 * ordem * ordem / 2 : ordem * ordem;
 }
 
 }  // namespace

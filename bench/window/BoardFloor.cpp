@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ConstroiQuadrado.h"
+#include "Desenho.h"
 #include "DesenhoTabuleiro.h"
 #include "FontFaces.h"
 #include "OffscreenSurface.h"
@@ -25,9 +26,9 @@ const char* const kCreditos[] = {
 };
 
 // The layout's units, fitted into the client area at one scale and centred.
-constexpr double kUnidadesNaLargura = 1280, kUnidadesNaAltura = 1024;
+constexpr double kUnidadesNaLargura = LarguraDoDesenho, kUnidadesNaAltura = AlturaDoDesenho;
 // Type keeps the proportion to the units it had on the screen the layout was drawn for.
-constexpr double kPixelsPorUnidadeDoDesenho = 1272.0 / 1280.0;
+constexpr double kPixelsPorUnidadeDoDesenho = double(PixelsNaLarguraDoDesenho) / LarguraDoDesenho;
 
 // Hears only the type size the board's drawing chooses for the cells: the floor takes it from
 // the program's own table rather than from a copy that could drift from it.

@@ -1,19 +1,10 @@
 #include "Construcoes.h"
-
-namespace {
-
-bool CelulaDiagonal(int i, int j)
-{
-    const int diferenca = i > j ? i - j : j - i;
-    return (i + j) % 4 == 1 || diferenca % 4 == 0;
-}
-
-}  // namespace
+#include "Regras.h"
 
 void ConstroiDuplamentePar(std::int16_t ordem, Grade& matriz, Colocador& colocador)
 {
     const int n = ordem;
-    if (n < 4 || n > 28 || n % 4 != 0)
+    if (!OrdemSuportada(ordem) || ClasseDaOrdem(ordem) != ClasseOrdem::DuplamentePar)
         return;
 
     int v = 1;

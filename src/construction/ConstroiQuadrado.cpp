@@ -4,15 +4,6 @@
 
 #include "Construcoes.h"
 
-ClasseOrdem ClasseDaOrdem(std::int16_t ordem)
-{
-    if (ordem % 2 == 1)
-        return ClasseOrdem::Impar;
-    if (ordem % 4 == 0)
-        return ClasseOrdem::DuplamentePar;
-    return ClasseOrdem::SimplesmentePar;
-}
-
 bool ConstroiQuadrado(std::int16_t ordem, Grade& matriz, Colocador& colocador)
 {
     if (!OrdemSuportada(ordem))

@@ -4,14 +4,7 @@
 
 #include "Colocador.h"
 #include "Grade.h"
-
-enum class ClasseOrdem { Impar, DuplamentePar, SimplesmentePar };
-
-// Class by the remainder of truncating division, tested in this order: odd, divisible by 4, other.
-ClasseOrdem ClasseDaOrdem(std::int16_t ordem);
-
-// The orders whose square fits the grid and that the constructions are made for.
-constexpr bool OrdemSuportada(std::int16_t ordem) { return ordem >= 3 && ordem <= 30; }
+#include "Regras.h"
 
 // Runs the one method of the order's class. Returns false, having placed nothing, for an
 // order outside 3..30. The grid's rows and columns 1..N must be empty for odd and singly even

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <stdexcept>
 
-// The 31 x 31 grid of placed numbers: row i from the top, column j from the left, both 0..30.
+#include "Regras.h"
+
+// The 31 x 31 grid of placed numbers, one more than the largest order: row i from the top,
+// column j from the left, both 0..30.
 // A square of order N uses rows and columns 1..N; 0 means an empty cell.
 class Grade {
 public:
-    static constexpr int Tamanho = 31;
+    static constexpr int Tamanho = OrdemMaxima + 1;
 
     // Every access is range-checked: an index outside 0..30 throws instead of touching memory.
     std::int16_t& operator()(int i, int j) { return celulas_.at(Indice(i, j)); }

@@ -1,7 +1,6 @@
 #include "DesenhoExplicacao.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "ConstroiQuadrado.h"
@@ -28,12 +27,6 @@ float F(int valor) { return static_cast<float>(valor); }
 // out at the smallest scales.
 constexpr float ForaDaMoldura = 6;
 
-bool CelulaDiagonal(int i, int j)
-{
-    const int diferenca = i > j ? i - j : j - i;
-    return (i + j) % 4 == 1 || diferenca % 4 == 0;
-}
-
 float LarguraDoNumero(int valor, float pontos)
 {
     return F(static_cast<int>(std::to_string(valor).size())) * LarguraDoAlgarismo * pontos * UnidadesPorPonto;
@@ -45,7 +38,9 @@ DesenhoExplicacao::DesenhoExplicacao(DrawingSurface& superficie) : superficie_(s
 
 Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoTabuleiro)
 {
-    return n % 4 == 0 && CelulaDiagonal(i, j) ? CorDiagonal : corDoTabuleiro;
+    return ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::DuplamentePar && CelulaDiagonal(i, j)
+               ? CorDiagonal
+               : corDoTabuleiro;
 }
 
 void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapas)
@@ -61,7 +56,8 @@ void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapa
 
 void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas)
 {
-    if (g.n % 4 == 0) {
+    const ClasseOrdem classe = ClasseDaOrdem(static_cast<std::int16_t>(g.n));
+    if (classe == ClasseOrdem::DuplamentePar) {
         const float t = F(g.lado) / 5;
         for (int i = 1; i <= g.n; ++i)
             for (int j = 1; j <= g.n; ++j)
@@ -71,19 +67,13 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
                 }
         return;
     }
-    if (g.n % 2 == 1)
+    if (classe == ClasseOrdem::Impar)
         return;
-    // Every block's letter, as the recorded steps name it, then brackets round the block of the
-    // step shown.
+    // Every block's letter, then brackets round the block of the step shown.
     const int m = g.n / 2;
-    std::array<char, 15 * 15> letras{};
-    for (const ::Passo& p : etapas.Gravada().passos) {
-        letras[static_cast<std::size_t>((p.motivo.blocoLinha - 1) * m + p.motivo.blocoColuna - 1)] =
-            LetraDoBloco(p.motivo.regra);
-    }
     for (int u = 1; u <= m; ++u)
         for (int c = 1; c <= m; ++c)
-            Letra(g, u, c, letras[static_cast<std::size_t>((u - 1) * m + c - 1)]);
+            Letra(g, u, c, LetraDoBloco(g.n, u, c));
     if (const ::Passo* p = etapas.Ultimo()) {
         const float x = F(g.esquerda + (2 * p->motivo.blocoColuna - 2) * g.lado);
         const float y = F(g.topo + (2 * p->motivo.blocoLinha - 2) * g.lado);
@@ -167,10 +157,9 @@ void DesenhoExplicacao::PasseioDosBlocos(const GeometriaExplicada& g, const Etap
     case Regra::OcupadaDesce: {
         // The block tried, up and to the right of the one before.
         const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
-        const int m = g.n / 2;
-        const int u = antes.blocoLinha == 1 ? m : antes.blocoLinha - 1;
-        const int c = antes.blocoColuna == m ? 1 : antes.blocoColuna + 1;
-        const float x = F(g.esquerda + 2 * (c - 1) * g.lado), y = F(g.topo + 2 * (u - 1) * g.lado);
+        const Casa tentado = AcimaADireita(g.n / 2, {antes.blocoLinha, antes.blocoColuna});
+        const float x = F(g.esquerda + 2 * (tentado.coluna - 1) * g.lado);
+        const float y = F(g.topo + 2 * (tentado.linha - 1) * g.lado);
         Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, CorOutra);
         break;
     }

@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "Desenho.h"
 #include "Etapas.h"
 #include "DrawingSurface.h"
 
 // A point of type in logical units, as the window scales text with the layout; digits are
 // 0.556 of the type's size wide in the faces the board uses.
-constexpr float UnidadesPorPonto = 96.0f / 72.0f * 1280.0f / 1272.0f;
+constexpr float UnidadesPorPonto =
+    96.0f / 72.0f * static_cast<float>(LarguraDoDesenho) / static_cast<float>(PixelsNaLarguraDoDesenho);
 constexpr float LarguraDoAlgarismo = 0.556f;
 
 // Where an explained board and what goes round it lie, in logical units: row sums to the right,

@@ -198,7 +198,7 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
         superficie_.DrawLine(F(esquerda + k * lado), F(topo), F(esquerda + k * lado), F(base));
         superficie_.DrawLine(F(esquerda), F(topo + k * lado), F(direita), F(topo + k * lado));
     }
-    if (explicar_ && n % 4 == 0) {
+    if (explicar_ && ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::DuplamentePar) {
         superficie_.SetFillStyle(0);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)

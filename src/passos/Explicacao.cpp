@@ -26,10 +26,11 @@ Texto PosicaoNaOrdem(int celulaDoBloco)
 
 Texto Comeco(int n)
 {
-    if (n % 2 == 1)
-        return Texto::ComecoImpar;
-    if (n % 4 == 0)
-        return Texto::ComecoDuplamentePar;
+    switch (ClasseDaOrdem(static_cast<std::int16_t>(n))) {
+    case ClasseOrdem::Impar: return Texto::ComecoImpar;
+    case ClasseOrdem::DuplamentePar: return Texto::ComecoDuplamentePar;
+    case ClasseOrdem::SimplesmentePar: break;
+    }
     return Texto::ComecoLux;
 }
 
@@ -106,14 +107,8 @@ Regra MovimentoDoBloco(const Etapas& etapas)
 {
     const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
     const Motivo& agora = etapas.Ultimo()->motivo;
-    const int m = etapas.Gravada().ordem / 2;
-    if (agora.blocoColuna == antes.blocoColuna)
-        return Regra::OcupadaDesce;
-    if (antes.blocoLinha == 1 && agora.blocoLinha == m)
-        return Regra::AtravessaTopo;
-    if (antes.blocoColuna == m && agora.blocoColuna == 1)
-        return Regra::AtravessaDireita;
-    return Regra::AcimaDireita;
+    return MovimentoDoPasseio(etapas.Gravada().ordem / 2, {antes.blocoLinha, antes.blocoColuna},
+                              {agora.blocoLinha, agora.blocoColuna});
 }
 
 std::string Frase(const Etapas& etapas)

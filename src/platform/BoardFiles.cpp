@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ConstroiQuadrado.h"
+#include "Desenho.h"
 #include "FontFaces.h"
 #include "PainterSurface.h"
 #include "QuadroAvulso.h"
@@ -52,7 +53,7 @@ std::unique_ptr<ImageSurface> BoardSurface(std::int16_t ordem, bool explicar, in
     const QRectF ext = Logical(ExtentOf(ordem, explicar));
     const double porUnidade = double(lado - 2 * kMargin) / std::max(ext.width(), ext.height());
     // The whole layout at that scale, fitting its client area exactly, of which the board is cut.
-    const QSizeF cliente(1280 * porUnidade, 1024 * porUnidade);
+    const QSizeF cliente(LarguraDoDesenho * porUnidade, AlturaDoDesenho * porUnidade);
     const QSize tamanho(ext.width() >= ext.height() ? lado : qRound(ext.width() * porUnidade) + 2 * kMargin,
                         ext.height() >= ext.width() ? lado : qRound(ext.height() * porUnidade) + 2 * kMargin);
     const QPoint canto(qRound(ext.left() * porUnidade) - kMargin, qRound(ext.top() * porUnidade) - kMargin);

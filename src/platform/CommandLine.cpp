@@ -14,6 +14,7 @@
 #include "ExportJob.h"
 #include "FontFaces.h"
 #include "QtConversions.h"
+#include "Regras.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ int CommandLine::Run(int argc, char** argv)
             return Complain(kBadUsage, motivo);
     }
 
-    const auto ordem = Number(leitor.value(kOrder), 3, 30);
+    const auto ordem = Number(leitor.value(kOrder), OrdemMinima, OrdemMaxima);
     if (!ordem)
         return Complain(kBadInput, ToQString(Texto::OrdemInvalida, {{"valor", leitor.value(kOrder)}}));
     // The other numbers, each in the range the export dialog offers.

@@ -5,11 +5,12 @@
 #include <QSizeF>
 
 #include "Geometry.h"
+#include "Desenho.h"
 
 // The layout was drawn for a 1280 x 1024 screen at 96 dots per inch, whose 1272 pixels wide
 // client area spanned the 1280 units across: type keeps that proportion to the units, so that
 // every text still fits beside what it labels, at any size and resolution.
-constexpr double kPixelsPerUnitAsDesigned = 1272.0 / 1280.0;
+constexpr double kPixelsPerUnitAsDesigned = double(PixelsNaLarguraDoDesenho) / LarguraDoDesenho;
 
 // How the program's units land on the client area's pixels: twips, or a logical rectangle
 // fitted into the client area with one factor on both axes and centred, so that a square

@@ -1,12 +1,13 @@
 #include "ImageSurface.h"
 
+#include "Desenho.h"
 #include "FontFaces.h"
 #include "QtConversions.h"
 
 ImageSurface::ImageSurface(QSizeF cliente, const QRect& recorte, double dpi)
     : cliente_(cliente), origem_(recorte.topLeft()), dpi_(dpi)
 {
-    mapa_.UseLogical(0, 0, 1280, 1024);
+    mapa_.UseLogical(0, 0, LarguraDoDesenho, AlturaDoDesenho);
     canvas_.Resize(recorte.size(), 1, QPointF(dpi, dpi));
     canvas_.Fill(Qt::white);
 }

@@ -1,6 +1,7 @@
 #include "EntradaOrdem.h"
 
 #include "Textos.h"
+#include "Regras.h"
 
 EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie)
     : estado_(estado), superficie_(superficie)
@@ -68,7 +69,7 @@ void EntradaOrdem::FormaOrdem(const std::string& texto)
             valor = 32767;
     }
     estado_.Ordem = static_cast<std::int16_t>(valor);
-    if (estado_.Ordem > estado_.OrdemMaxima || estado_.Ordem < 3)
+    if (estado_.Ordem > estado_.OrdemMaxima || estado_.Ordem < OrdemMinima)
         MostraErro();
 }
 

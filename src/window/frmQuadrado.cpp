@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Desenho.h"
+#include "Regras.h"
 #include "TextoComSinal.h"
 #include "Textos.h"
 
@@ -13,10 +15,6 @@ std::int16_t Arredonda16(double valor)
 {
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
 }
-
-// The layout's units: a 1280 x 1024 screen's pixels, as the layout was drawn for it. The
-// window shows them at one scale across and down, whatever its size.
-constexpr float LarguraDoDesenho = 1280, AlturaDoDesenho = 1024;
 
 // Places in logical units. The buttons take the light colour; the playback column and
 // "Fechar" stand right of the widest board's frame (x = 1098).
@@ -64,7 +62,7 @@ void frmQuadrado::Form_Load()
     AjustaJanelaATela();
 
     superficie_.SetBackColor(Rgb(255, 255, 255));
-    superficie_.SetLogicalScale(0, 0, LarguraDoDesenho, AlturaDoDesenho);
+    superficie_.SetLogicalScale(0, 0, static_cast<float>(LarguraDoDesenho), static_cast<float>(AlturaDoDesenho));
     for (const Lugar& l : Lugares) {
         superficie_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
         if (l.botao)
@@ -72,7 +70,7 @@ void frmQuadrado::Form_Load()
     }
     reproducao_.Prepara();
 
-    estado_.OrdemMaxima = 30;
+    estado_.OrdemMaxima = ::OrdemMaxima;
     estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
     superficie_.SetCheckBoxValue(Controle::chkPausado, 0);
     // The explanation stays as the user left it last time.

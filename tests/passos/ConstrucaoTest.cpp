@@ -207,7 +207,7 @@ std::vector<std::string> PassosDuplamentePares(int n)
 
 // Rows of L down to the middle, one row of U, X below; the middle blocks of the last L row and
 // the U row trade letters.
-char LetraDoBloco(int m, int u, int c)
+char LetraEsperada(int m, int u, int c)
 {
     const int linhasL = (m + 1) / 2, meio = (m + 1) / 2;
     if (c == meio && u == linhasL)
@@ -236,7 +236,7 @@ std::vector<std::string> PassosLux(int n)
     std::vector<std::string> passos;
     for (std::size_t b = 0; b < blocos.size(); ++b) {
         const auto [u, c] = blocos[b];
-        const char letra = LetraDoBloco(m, u, c);
+        const char letra = LetraEsperada(m, u, c);
         const int* disposicao = DisposicaoDaLetra(letra);
         for (int q = 0; q < 4; ++q) {
             const int onde = static_cast<int>(std::find(disposicao, disposicao + 4, q + 1) - disposicao);
