@@ -52,6 +52,7 @@ void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapa
     Regua(g);
     SomasAoLado(g, etapas);
     superficie_.SetForeColor(Preto);
+    superficie_.Describe({});
 }
 
 void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas)
@@ -62,6 +63,7 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
         for (int i = 1; i <= g.n; ++i)
             for (int j = 1; j <= g.n; ++j)
                 if (CelulaDiagonal(i, j)) {
+                    superficie_.Describe({Shows::Pattern, i, j});
                     const float x = F(g.esquerda + j * g.lado) - 2, y = F(g.topo + i * g.lado) - 2;
                     superficie_.DrawLine(x - t, y, x, y - t, CorTracoDiagonal);
                 }
@@ -75,6 +77,7 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
         for (int c = 1; c <= m; ++c)
             Letra(g, u, c, LetraDoBloco(g.n, u, c));
     if (const ::Passo* p = etapas.Ultimo()) {
+        superficie_.Describe({Shows::Block, p->motivo.blocoLinha, p->motivo.blocoColuna});
         const float x = F(g.esquerda + (2 * p->motivo.blocoColuna - 2) * g.lado);
         const float y = F(g.topo + (2 * p->motivo.blocoLinha - 2) * g.lado);
         Cantoneiras(x + 2, y + 2, x + F(2 * g.lado) - 2, y + F(2 * g.lado) - 2, F(g.lado) / 2, CorAtual);
@@ -86,6 +89,7 @@ void DesenhoExplicacao::Regua(const GeometriaExplicada& g)
     // The letters cross the grid lines where the blocks' cells meet, and at small scales a mark
     // along a cell's edge reaches the line beside it: the lines go over them again, as wide as
     // everywhere else.
+    superficie_.Describe({Shows::Grid});
     for (int k = 0; k <= g.n; ++k) {
         const float a = F(g.esquerda + k * g.lado), b = F(g.topo + k * g.lado);
         superficie_.DrawLine(a, F(g.topo), a, g.Base(), Preto);
@@ -100,6 +104,7 @@ void DesenhoExplicacao::Letra(const GeometriaExplicada& g, int blocoLinha, int b
     const float cx = F(g.esquerda + (2 * blocoColuna - 1) * g.lado);
     const float cy = F(g.topo + (2 * blocoLinha - 1) * g.lado);
     const float h = F(g.lado) / 4, v = F(g.lado) * 0.18f;
+    superficie_.Describe({Shows::Pattern, blocoLinha, blocoColuna, letra});
     switch (letra) {
     case 'L':
         superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, CorL);
@@ -124,19 +129,25 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
     if (!p)
         return;
     // Both cells of an exchange are written in the step: both are outlined.
-    p->ParaCadaEscrita([&](const Escrita& e) { Contorno(g, e.linha, e.coluna, CorAtual); });
+    p->ParaCadaEscrita([&](const Escrita& e) {
+        superficie_.Describe({Shows::Written, e.linha, e.coluna, e.valor});
+        Contorno(g, e.linha, e.coluna, CorAtual);
+    });
     const Motivo& m = p->motivo;
     const float braco = F(g.lado) / 4;
     switch (m.regra) {
     case Regra::OcupadaDesce: {
+        superficie_.Describe({Shows::Tried, m.outraLinha, m.outraColuna});
         const float x = F(g.esquerda + (m.outraColuna - 1) * g.lado), y = F(g.topo + (m.outraLinha - 1) * g.lado);
         Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, CorOutra);
         break;
     }
     case Regra::AtravessaTopo:
+        superficie_.Describe({Shows::Crossing, p->linha, p->coluna});
         SaiPeloTopo(g, F(g.esquerda + (p->coluna - 1) * g.lado));
         break;
     case Regra::AtravessaDireita:
+        superficie_.Describe({Shows::Crossing, p->linha, p->coluna});
         SaiPelaDireita(g, F(g.topo + p->linha * g.lado));
         break;
     case Regra::BlocoL:
@@ -158,13 +169,20 @@ void DesenhoExplicacao::PasseioDosBlocos(const GeometriaExplicada& g, const Etap
         // The block tried, up and to the right of the one before.
         const Motivo& antes = etapas.Gravada().passos[static_cast<std::size_t>(etapas.Passo() - 2)].motivo;
         const Casa tentado = AcimaADireita(g.n / 2, {antes.blocoLinha, antes.blocoColuna});
+        superficie_.Describe({Shows::Tried, tentado.linha, tentado.coluna});
         const float x = F(g.esquerda + 2 * (tentado.coluna - 1) * g.lado);
         const float y = F(g.topo + 2 * (tentado.linha - 1) * g.lado);
         Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, CorOutra);
         break;
     }
-    case Regra::AtravessaTopo: SaiPeloTopo(g, F(g.esquerda + 2 * (agora.blocoColuna - 1) * g.lado)); break;
-    case Regra::AtravessaDireita: SaiPelaDireita(g, F(g.topo + 2 * agora.blocoLinha * g.lado)); break;
+    case Regra::AtravessaTopo:
+        superficie_.Describe({Shows::Crossing, agora.blocoLinha, agora.blocoColuna});
+        SaiPeloTopo(g, F(g.esquerda + 2 * (agora.blocoColuna - 1) * g.lado));
+        break;
+    case Regra::AtravessaDireita:
+        superficie_.Describe({Shows::Crossing, agora.blocoLinha, agora.blocoColuna});
+        SaiPelaDireita(g, F(g.topo + 2 * agora.blocoLinha * g.lado));
+        break;
     default: break;
     }
 }
@@ -224,10 +242,12 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     const float centro = (F(g.lado) - g.alturaDaLinha) / 2;
     for (int i = 1; i <= g.n; ++i) {
         const int v = s.linhas[static_cast<std::size_t>(i - 1)];
+        superficie_.Describe({Shows::RowSum, i, 0, v, v == alvo});
         Soma(xSomas, F(g.topo + (i - 1) * g.lado) + centro, v, v == alvo, LarguraDoNumero(v, g.pontos), g.alturaDaLinha);
     }
     for (int j = 1; j <= g.n; ++j) {
         const int v = s.colunas[static_cast<std::size_t>(j - 1)];
+        superficie_.Describe({Shows::ColumnSum, 0, j, v, v == alvo});
         const float largura = LarguraDoNumero(v, g.pontos);
         const float linha = g.LinhaDeSomas((j - 1) % g.linhasDeSomas);
         Soma(F(g.esquerda + (j - 1) * g.lado) + (F(g.lado) - largura) / 2, g.Base() + g.margem + linha,
@@ -236,12 +256,19 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     // Each diagonal's sum where it leaves the board on the right, a thin line leading to it.
     const float d = g.margem - 2, fora = ForaDaMoldura;
     superficie_.SetLineWidth(1);
+    const Meaning anti{Shows::AntidiagonalSum, 0, 0, s.antidiagonal, s.antidiagonal == alvo};
+    const Meaning diagonal{Shows::DiagonalSum, 0, 0, s.diagonal, s.diagonal == alvo};
+    superficie_.Describe(anti);
     superficie_.DrawLine(g.Direita() + fora, F(g.topo) - fora, g.Direita() + d, F(g.topo) - d, CorLigacao);
+    superficie_.Describe(diagonal);
     superficie_.DrawLine(g.Direita() + fora, g.Base() + fora, g.Direita() + d, g.Base() + d, CorLigacao);
+    superficie_.Describe(anti);
     Soma(xSomas, F(g.topo) - g.margem - g.alturaDaLinha, s.antidiagonal, s.antidiagonal == alvo,
          LarguraDoNumero(s.antidiagonal, g.pontos), g.alturaDaLinha);
+    superficie_.Describe(diagonal);
     Soma(xSomas, g.Base() + g.margem, s.diagonal, s.diagonal == alvo, LarguraDoNumero(s.diagonal, g.pontos), g.alturaDaLinha);
 
+    superficie_.Describe({Shows::MagicSum, 0, 0, alvo});
     superficie_.SetForeColor(Preto);
     superficie_.SetTextX(F(g.esquerda));
     superficie_.SetTextY(F(g.topo) - g.margem - g.alturaDaLinha);

@@ -36,8 +36,9 @@ float F(int valor) { return static_cast<float>(valor); }
 // board's frame leaves no such room beside the widest boards.
 constexpr float FolgaDoFoco = 10;
 
-void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2)
+void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float y2)
 {
+    superficie.Describe({Shows::Background});
     superficie.SetFillColor(Branco);
     superficie.SetFillStyle(0);
     superficie.DrawBox(x1, y1, x2, y2, Branco);
@@ -186,14 +187,17 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
     const int esquerda = estado_.Esquerda, topo = estado_.Topo, lado = estado_.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
 
+    superficie_.Describe({Shows::Board});
     superficie_.SetFillColor(CorDoTabuleiro);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), Preto);
     superficie_.SetFillStyle(1);
 
+    superficie_.Describe({Shows::Frame});
     superficie_.SetLineWidth(2);
     superficie_.DrawBox(F(esquerda - 2), F(topo - 2), F(direita + 2), F(base + 2), CorDaMoldura);
 
+    superficie_.Describe({Shows::Grid});
     for (int k = 0; k <= n; ++k) {
         superficie_.DrawLine(F(esquerda + k * lado), F(topo), F(esquerda + k * lado), F(base));
         superficie_.DrawLine(F(esquerda), F(topo + k * lado), F(direita), F(topo + k * lado));
@@ -203,6 +207,7 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoTabuleiro); cor != CorDoTabuleiro) {
+                    superficie_.Describe({Shows::Pattern, i, j});
                     superficie_.SetFillColor(cor);
                     const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
                     superficie_.DrawBox(F(x), F(y), F(x + lado), F(y + lado));
@@ -229,6 +234,7 @@ void DesenhoTabuleiro::DesenhaCelula(int i, int j, std::int16_t valor)
     // Outlined on the grid lines round the cell, as they were drawn: an earlier number goes, and
     // a written cell leaves every line of the grid one line wide, as an empty one does.
     const Cor fundo = explicar_ ? DesenhoExplicacao::CorDaCelula(geometria_.n, i, j, CorDoTabuleiro) : CorDoTabuleiro;
+    superficie_.Describe({Shows::Cell, i, j, valor});
     superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(x1, y1, x2, y2);
@@ -242,6 +248,7 @@ void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
     // Printed text has no background: text printed again over itself, or a sum over an
     // earlier, different one, would go dark and unreadable.
     ApagaLegendaESoma();
+    superficie_.Describe({});
     fonteDasCelulas_ = false;
     superficie_.SetFontSize(12);
     superficie_.SetTextX(12);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Scene.h"
+
 // A colour as the window runtime encodes it: r + 256*g + 65536*b. White is 16777215.
 using Cor = std::uint32_t;
 constexpr Cor Rgb(int r, int g, int b)
@@ -17,6 +19,10 @@ constexpr Cor Rgb(int r, int g, int b)
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
+
+    // What the strokes drawn from here on stand for, until described again. A surface that only
+    // draws has no use for it.
+    virtual void Describe(const Meaning&) {}
 
     // Drawing state, kept until changed.
     virtual void SetFontName(const std::string& nome) = 0;
