@@ -11,17 +11,12 @@ using namespace ProgramRun;
 // their reason, leaving no file behind and an old one as it was.
 class CommandLineRefusalsTest : public QObject {
     Q_OBJECT
-    QTemporaryDir pasta_;
-    QString Path(const QString& nome) const { return pasta_.filePath(nome); }
-    QStringList Entries() const { return QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    Folder pasta_;
+    QString Path(const QString& nome) const { return pasta_.Path(nome); }
+    QStringList Entries() const { return pasta_.Entries(); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(pasta_.isValid());
-        for (const QString& f : Entries())
-            QFile::remove(Path(f));
-    }
+    void init() { QVERIFY(pasta_.Empty()); }
 
     void badInputIsRefusedAndLeavesNoFile_data()
     {
@@ -111,7 +106,7 @@ private slots:
         QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
         antigo.close();
         // Relative names are the program's own business: it runs in the temporary folder.
-        QDir::setCurrent(pasta_.path());
+        QDir::setCurrent(pasta_.pasta.path());
         const Run r = Program(argumentos);
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.startsWith("quadrado-magico: ") && r.err.contains(mensagem), qPrintable(r.err));

@@ -69,17 +69,12 @@ QString Tool(const QString& programa, const QStringList& argumentos)
 // asked for, with the options given.
 class CommandLineTest : public QObject {
     Q_OBJECT
-    QTemporaryDir pasta_;
-    QString Path(const QString& nome) const { return pasta_.filePath(nome); }
-    QStringList Entries() const { return QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    Folder pasta_;
+    QString Path(const QString& nome) const { return pasta_.Path(nome); }
+    QStringList Entries() const { return pasta_.Entries(); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(pasta_.isValid());
-        for (const QString& f : Entries())
-            QFile::remove(Path(f));
-    }
+    void init() { QVERIFY(pasta_.Empty()); }
 
     void helpAndVersionAnswerWithoutADisplay()
     {

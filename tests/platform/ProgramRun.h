@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -10,6 +13,19 @@
 
 // The program from a command line, as the tests run it.
 namespace ProgramRun {
+
+// A folder of the test's own for the files the program writes, emptied before each test.
+struct Folder {
+    QTemporaryDir pasta;
+    QString Path(const QString& nome) const { return pasta.filePath(nome); }
+    QStringList Entries() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    bool Empty()
+    {
+        for (const QString& f : Entries())
+            QFile::remove(Path(f));
+        return pasta.isValid() && Entries().isEmpty();
+    }
+};
 
 // The program as a script runs it: no display of any kind in its environment.
 struct Run {
