@@ -36,7 +36,7 @@ float F(int valor) { return static_cast<float>(valor); }
 // board's frame leaves no such room beside the widest boards.
 constexpr float FolgaDoFoco = 10;
 
-void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2)
+void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float y2)
 {
     superficie.SetFillColor(Branco);
     superficie.SetFillStyle(0);
@@ -47,7 +47,7 @@ void FundoBranco(FormSurface& superficie, float x1, float y1, float x2, float y2
 
 }  // namespace
 
-DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie)
+DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, DrawingSurface& superficie)
     : estado_(estado), superficie_(superficie), explicacao_(superficie)
 {
 }
@@ -126,12 +126,12 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     estado_.Topo = static_cast<std::int16_t>(g.topo);
 }
 
-void DesenhoTabuleiro::ColocaControleDoQuadro(int n)
+void DesenhoTabuleiro::ColocaControleDoQuadro(Controls& controles, int n)
 {
     const Retangulo r = Extensao(n);
     const float folga = explicar_ && geometria_.n == n ? FolgaDoFoco : 3;
-    superficie_.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
-                             r.y2 - r.y1 + 2 * folga);
+    controles.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
+                           r.y2 - r.y1 + 2 * folga);
 }
 
 DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const
