@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Controls.h"
 #include "DesenhoTabuleiro.h"
 #include "EstadoFormulario.h"
-#include "Controls.h"
 #include "Reproducao.h"
 
 // "Iniciar": records the construction of Ordem into Matriz and hands it to the stepping,

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "Controls.h"
 #include "DesenhoExplicacao.h"
+#include "DrawingSurface.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
-#include "Controls.h"
-#include "DrawingSurface.h"
 
 // The board colour, shared by the board's background and every cell box.
 constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "DesenhoTabuleiro.h"
+#include "DrawingSurface.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
-#include "DrawingSurface.h"
 
 // One board drawn alone on a surface of its own, as the window draws it: for a file, with
 // nothing of the window round it.

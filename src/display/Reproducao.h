@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "Clock.h"
 #include "Construcao.h"
+#include "Controls.h"
 #include "DesenhoTabuleiro.h"
 #include "Etapas.h"
-#include "Clock.h"
-#include "Controls.h"
 
 // Stepping through the last construction both ways, by hand or played at a speed. Waiting
 // for the user is this state, not a loop: every move redraws what changed and returns.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "EstadoFormulario.h"
 #include "Controls.h"
+#include "EstadoFormulario.h"
 #include "Messages.h"
 
 // The order box: selects its text on entry, turns "/" into a space while typing, and
