@@ -2,9 +2,9 @@
 
 #include "Construcao.h"
 
-ComandoIniciar::ComandoIniciar(EstadoFormulario& estado, FormSurface& superficie, DesenhoTabuleiro& desenho,
+ComandoIniciar::ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoTabuleiro& desenho,
                                Reproducao& reproducao)
-    : estado_(estado), superficie_(superficie), desenho_(desenho), reproducao_(reproducao)
+    : estado_(estado), controles_(controles), desenho_(desenho), reproducao_(reproducao)
 {
 }
 
@@ -15,6 +15,6 @@ void ComandoIniciar::cmdIniciar_Click()
     if (!construcao)
         return;
     desenho_.DefineMetricas(n);
-    desenho_.ColocaControleDoQuadro(n);
-    reproducao_.Comeca(std::move(*construcao), superficie_.CheckBoxValue(Controle::chkPausado) == 1);
+    desenho_.ColocaControleDoQuadro(controles_, n);
+    reproducao_.Comeca(std::move(*construcao), controles_.CheckBoxValue(Controle::chkPausado) == 1);
 }

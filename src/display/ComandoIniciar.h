@@ -1,23 +1,22 @@
 #pragma once
 
+#include "Controls.h"
 #include "DesenhoTabuleiro.h"
 #include "EstadoFormulario.h"
-#include "FormSurface.h"
 #include "Reproducao.h"
 
 // "Iniciar": records the construction of Ordem into Matriz and hands it to the stepping,
 // which draws its board at the first step with "Ver etapas" ticked, else finished.
 class ComandoIniciar {
 public:
-    ComandoIniciar(EstadoFormulario& estado, FormSurface& superficie, DesenhoTabuleiro& desenho,
-                   Reproducao& reproducao);
+    ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoTabuleiro& desenho, Reproducao& reproducao);
 
     // Does nothing for an order outside 3..30. Whatever ran before is dropped.
     void cmdIniciar_Click();
 
 private:
     EstadoFormulario& estado_;
-    FormSurface& superficie_;
+    Controls& controles_;
     DesenhoTabuleiro& desenho_;
     Reproducao& reproducao_;
 };

@@ -48,7 +48,7 @@ void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float
 
 }  // namespace
 
-DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie)
+DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, DrawingSurface& superficie)
     : estado_(estado), superficie_(superficie), explicacao_(superficie)
 {
 }
@@ -127,12 +127,12 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     estado_.Topo = static_cast<std::int16_t>(g.topo);
 }
 
-void DesenhoTabuleiro::ColocaControleDoQuadro(int n)
+void DesenhoTabuleiro::ColocaControleDoQuadro(Controls& controles, int n)
 {
     const Retangulo r = Extensao(n);
     const float folga = explicar_ && geometria_.n == n ? FolgaDoFoco : 3;
-    superficie_.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
-                             r.y2 - r.y1 + 2 * folga);
+    controles.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
+                           r.y2 - r.y1 + 2 * folga);
 }
 
 DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const

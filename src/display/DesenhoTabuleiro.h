@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "Controls.h"
 #include "DesenhoExplicacao.h"
+#include "DrawingSurface.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
-#include "FormSurface.h"
 
 // The board colour, shared by the board's background and every cell box.
 constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
@@ -14,7 +15,7 @@ constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
 // same state always gives the same picture, however it was reached.
 class DesenhoTabuleiro {
 public:
-    DesenhoTabuleiro(EstadoFormulario& estado, FormSurface& superficie);
+    DesenhoTabuleiro(EstadoFormulario& estado, DrawingSurface& superficie);
 
     // Cell side, insets, type size and origin for the order, leaving room for the sums when
     // explaining.
@@ -42,7 +43,7 @@ public:
     // Wipes the area any board of 3 to 30 can take, frame and explanation included.
     void LimpaAreaDosTabuleiros();
     // The board's control round the board and what goes with it, to show the focus there.
-    void ColocaControleDoQuadro(int n);
+    void ColocaControleDoQuadro(Controls& controles, int n);
 
 private:
     void DesenhaVazio(int n);
@@ -52,7 +53,7 @@ private:
     void UsaFonteDasCelulas();
 
     EstadoFormulario& estado_;
-    FormSurface& superficie_;
+    DrawingSurface& superficie_;
     float pontos_ = 0;
     bool explicar_ = false;
     DesenhoExplicacao explicacao_;

@@ -6,7 +6,7 @@ constexpr Cor Preto = Rgb(0, 0, 0);
 
 }  // namespace
 
-QuadroAvulso::QuadroAvulso(FormSurface& superficie, std::int16_t ordem, bool explicar)
+QuadroAvulso::QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar)
     : superficie_(superficie), desenho_(estado_, superficie), ordem_(ordem)
 {
     desenho_.DefineExplicacao(explicar);

@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "DesenhoTabuleiro.h"
+#include "DrawingSurface.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
-#include "FormSurface.h"
 
 // One board drawn alone on a surface of its own, as the window draws it: for a file, with
 // nothing of the window round it.
 class QuadroAvulso {
 public:
-    QuadroAvulso(FormSurface& superficie, std::int16_t ordem, bool explicar);
+    QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar);
 
     // What the board takes in the window's layout, frame and explanation included.
     DesenhoTabuleiro::Retangulo Extensao() const { return desenho_.Extensao(ordem_); }
@@ -26,7 +26,7 @@ public:
     void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(i, j, valor); }
 
 private:
-    FormSurface& superficie_;
+    DrawingSurface& superficie_;
     EstadoFormulario estado_;
     DesenhoTabuleiro desenho_;
     std::int16_t ordem_;

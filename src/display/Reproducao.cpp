@@ -19,20 +19,20 @@ constexpr Controle Transporte[] = {Controle::cmdAnterior, Controle::cmdReproduzi
 
 }  // namespace
 
-Reproducao::Reproducao(FormSurface& superficie, DesenhoTabuleiro& desenho)
-    : superficie_(superficie), desenho_(desenho)
+Reproducao::Reproducao(Controls& controles, Clock& relogio, DesenhoTabuleiro& desenho)
+    : controles_(controles), relogio_(relogio), desenho_(desenho)
 {
 }
 
 void Reproducao::Prepara()
 {
-    superficie_.SetRange(Controle::spnVelocidade, VelocidadeMinima, VelocidadeMaxima);
-    superficie_.SetValue(Controle::spnVelocidade, velocidade_);
-    superficie_.SetRange(Controle::sldPasso, 0, 0);
-    superficie_.SetControlText(Controle::lblPasso, "");
-    superficie_.SetControlEnabled(Controle::cmdContinua, false);
+    controles_.SetRange(Controle::spnVelocidade, VelocidadeMinima, VelocidadeMaxima);
+    controles_.SetValue(Controle::spnVelocidade, velocidade_);
+    controles_.SetRange(Controle::sldPasso, 0, 0);
+    controles_.SetControlText(Controle::lblPasso, "");
+    controles_.SetControlEnabled(Controle::cmdContinua, false);
     for (Controle c : Transporte)
-        superficie_.SetControlEnabled(c, false);
+        controles_.SetControlEnabled(c, false);
 }
 
 void Reproducao::Comeca(Construcao construcao, bool pausado)
@@ -46,10 +46,10 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
     Redesenha();
 
     for (Controle c : Transporte)
-        superficie_.SetControlEnabled(c, true);
-    superficie_.SetRange(Controle::sldPasso, 0, etapas_->Total());
+        controles_.SetControlEnabled(c, true);
+    controles_.SetRange(Controle::sldPasso, 0, etapas_->Total());
     MostraPosicao();
-    superficie_.SetFocus(Controle::picQuadro);
+    controles_.SetFocus(Controle::picQuadro);
 }
 
 void Reproducao::Redesenha()
@@ -83,7 +83,7 @@ void Reproducao::Move(Movimento movimento)
     if (etapas_->NoFim()) {
         desenho_.EscreveLegendaESoma(etapas_->Gravada().ordem);
         Para();
-        superficie_.SetFocus(Controle::picQuadro);
+        controles_.SetFocus(Controle::picQuadro);
     }
     MostraPosicao();
 }
@@ -123,7 +123,7 @@ void Reproducao::AlternaReproducao()
     if (etapas_->NoFim())
         Move([](Etapas& e) { return e.Inicio(); });
     tocando_ = true;
-    superficie_.SetTimerInterval(1000 / velocidade_);
+    relogio_.SetTimerInterval(1000 / velocidade_);
     MostraReproducao();
 }
 
@@ -148,9 +148,9 @@ void Reproducao::MaisLento()
 void Reproducao::DefineVelocidade(int passosPorSegundo)
 {
     velocidade_ = std::clamp(passosPorSegundo, VelocidadeMinima, VelocidadeMaxima);
-    superficie_.SetValue(Controle::spnVelocidade, velocidade_);
+    controles_.SetValue(Controle::spnVelocidade, velocidade_);
     if (tocando_)
-        superficie_.SetTimerInterval(1000 / velocidade_);
+        relogio_.SetTimerInterval(1000 / velocidade_);
 }
 
 void Reproducao::Para()
@@ -158,7 +158,7 @@ void Reproducao::Para()
     if (!tocando_)
         return;
     tocando_ = false;
-    superficie_.SetTimerInterval(0);
+    relogio_.SetTimerInterval(0);
     MostraReproducao();
 }
 
@@ -169,7 +169,7 @@ void Reproducao::MudaExplicacao(bool explicar)
         // The cells shrink or grow to leave room for the sums, or to take it back.
         const std::int16_t n = etapas_->Gravada().ordem;
         desenho_.DefineMetricas(n);
-        desenho_.ColocaControleDoQuadro(n);
+        desenho_.ColocaControleDoQuadro(controles_, n);
         desenho_.LimpaAreaDosTabuleiros();
         Redesenha();
         MostraPosicao();
@@ -178,15 +178,15 @@ void Reproducao::MudaExplicacao(bool explicar)
 
 void Reproducao::MostraPosicao()
 {
-    superficie_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
-    superficie_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
-    superficie_.SetValue(Controle::sldPasso, etapas_->Passo());
-    superficie_.SetControlText(Controle::lblPasso, Preenche(Texto::PassoDeTotal,
+    controles_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
+    controles_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
+    controles_.SetValue(Controle::sldPasso, etapas_->Passo());
+    controles_.SetControlText(Controle::lblPasso, Preenche(Texto::PassoDeTotal,
                                                             {{"passo", std::to_string(etapas_->Passo())},
                                                              {"total", std::to_string(etapas_->Total())}}));
 }
 
 void Reproducao::MostraReproducao()
 {
-    superficie_.SetControlText(Controle::cmdReproduzir, Catalogo(tocando_ ? Texto::Pausar : Texto::Reproduzir));
+    controles_.SetControlText(Controle::cmdReproduzir, Catalogo(tocando_ ? Texto::Pausar : Texto::Reproduzir));
 }

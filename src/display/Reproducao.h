@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "Clock.h"
 #include "Construcao.h"
+#include "Controls.h"
 #include "DesenhoTabuleiro.h"
 #include "Etapas.h"
-#include "FormSurface.h"
 
 // Stepping through the last construction both ways, by hand or played at a speed. Waiting
 // for the user is this state, not a loop: every move redraws what changed and returns.
@@ -13,7 +14,7 @@ class Reproducao {
 public:
     static constexpr int VelocidadeMinima = 1, VelocidadeMaxima = 60, VelocidadeInicial = 2;
 
-    Reproducao(FormSurface& superficie, DesenhoTabuleiro& desenho);
+    Reproducao(Controls& controles, Clock& relogio, DesenhoTabuleiro& desenho);
 
     // Start-up: nothing to step through yet.
     void Prepara();
@@ -58,7 +59,8 @@ private:
     void MostraPosicao();
     void MostraReproducao();
 
-    FormSurface& superficie_;
+    Controls& controles_;
+    Clock& relogio_;
     DesenhoTabuleiro& desenho_;
     std::optional<Etapas> etapas_;
     bool tocando_ = false;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "FormSurface.h"
+#include "Controls.h"
 #include "Textos.h"
 
 class QWidget;

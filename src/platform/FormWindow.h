@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "Canvas.h"
+#include "Controls.h"
 #include "FormEvents.h"
-#include "FormSurface.h"
 
 class QCheckBox;
 class QKeyEvent;

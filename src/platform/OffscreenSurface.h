@@ -3,52 +3,14 @@
 #include <QFont>
 #include <optional>
 
-#include "FormSurface.h"
+#include "DrawingSurface.h"
 #include "TextoComSinal.h"
 
-// A surface with no window behind it, for a board drawn into a file. What belongs to a window
-// (its place, controls, settings, timer, messages) does nothing and reads back empty; drawing
-// is left to each kind of file and here goes nowhere, which is enough to measure a layout.
-class OffscreenSurface : public FormSurface {
+// A drawing surface with no window behind it, for a board drawn into a file, in the one logical
+// scale its owner fixed when making it. Drawing is left to each kind of file and here goes
+// nowhere, which is enough to measure a layout.
+class OffscreenSurface : public DrawingSurface {
 public:
-    float ScreenWidthTwips() override { return 0; }
-    float ScreenHeightTwips() override { return 0; }
-    float TwipsPerPixelX() override { return 15; }
-    float TwipsPerPixelY() override { return 15; }
-    void SetWindowWidth(float) override {}
-    void SetWindowHeight(float) override {}
-    void SetWindowLeft(float) override {}
-    void SetWindowTop(float) override {}
-    float WindowWidth() override { return 0; }
-    float WindowHeight() override { return 0; }
-
-    // A file is drawn in the one logical scale its owner fixed when making it.
-    void SetTwipScale() override {}
-    void SetLogicalScale(float, float, float, float) override {}
-    void SetBackColor(Cor) override {}
-    void SetPersistentDrawing(bool) override {}
-
-    void PlaceControl(Controle, float, float, float, float) override {}
-    void SetControlBackColor(Controle, Cor) override {}
-    void SetFocus(Controle) override {}
-    int CheckBoxValue(Controle) override { return 0; }
-    void SetCheckBoxValue(Controle, int) override {}
-    std::string TextOf(Controle) override { return {}; }
-    void SetSelection(Controle, int, int) override {}
-    void SetControlText(Controle, const std::string&) override {}
-    void SetControlEnabled(Controle, bool) override {}
-    void SetRange(Controle, int, int) override {}
-    void SetValue(Controle, int) override {}
-
-    std::string GetSetting(const std::string&, const std::string& padrao) override { return padrao; }
-    void SaveSetting(const std::string&, const std::string&) override {}
-    void MessageBox(const std::string&, int) override {}
-    void SendKeys(const std::string&) override {}
-    void Beep() override {}
-    void SetTimerInterval(int) override {}
-    void EndProgram() override {}
-    void ExportBoard(const Etapas&, bool) override {}
-
     void DrawLine(float, float, float, float, std::optional<Cor> = {}) override {}
     void DrawBox(float, float, float, float, std::optional<Cor> = {}) override {}
     void PrintLine(const std::string&) override {}

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "FormSurface.h"
+#include "DrawingSurface.h"
 #include "Textos.h"
 
 inline QColor ToQColor(Cor cor)

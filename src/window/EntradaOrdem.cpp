@@ -3,8 +3,8 @@
 #include "Textos.h"
 #include "Regras.h"
 
-EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie)
-    : estado_(estado), superficie_(superficie)
+EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, Controls& controles, Messages& mensagens)
+    : estado_(estado), controles_(controles), mensagens_(mensagens)
 {
 }
 
@@ -18,14 +18,14 @@ int ContaCaracteres(const std::string& texto)
 
 void EntradaOrdem::txtOrdem_GotFocus()
 {
-    superficie_.SetSelection(Controle::txtOrdem, 0, ContaCaracteres(superficie_.TextOf(Controle::txtOrdem)));
+    controles_.SetSelection(Controle::txtOrdem, 0, ContaCaracteres(controles_.TextOf(Controle::txtOrdem)));
 }
 
 void EntradaOrdem::txtOrdem_KeyPress(std::int16_t& KeyAscii)
 {
     if (KeyAscii == '/') {
         KeyAscii = 0;
-        superficie_.SendKeys(" ");
+        controles_.SendKeys(" ");
     }
 }
 
@@ -42,14 +42,14 @@ void EntradaOrdem::txtOrdem_LostFocus() { Valida(false); }
 void EntradaOrdem::Valida(bool sempreRelata)
 {
     estado_.EntradaInvalida = false;
-    const std::string texto = superficie_.TextOf(Controle::txtOrdem);
+    const std::string texto = controles_.TextOf(Controle::txtOrdem);
     calado_ = !sempreRelata && relatado_ == texto;
     const auto inicio = texto.find_first_not_of(' ');
     const std::string aparado =
         inicio == std::string::npos ? std::string() : texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
     FormaOrdem(aparado);
     if (estado_.EntradaInvalida && !calado_)
-        superficie_.SetFocus(Controle::txtOrdem);
+        controles_.SetFocus(Controle::txtOrdem);
     calado_ = false;
     relatado_ = estado_.EntradaInvalida ? std::optional(texto) : std::nullopt;
 }
@@ -60,7 +60,7 @@ void EntradaOrdem::FormaOrdem(const std::string& texto)
     for (char c : texto) {
         if (c < '0' || c > '9') {
             if (!calado_)
-                superficie_.Beep();
+                mensagens_.Beep();
             estado_.EntradaInvalida = true;
             return;
         }
@@ -78,6 +78,6 @@ void EntradaOrdem::MostraErro()
     estado_.EntradaInvalida = true;
     if (calado_)
         return;
-    superficie_.MessageBox(Preenche(Texto::OrdemErrada, {{"maxima", estado_.OrdemMaximaTexto}}), 16);
-    superficie_.SetFocus(Controle::txtOrdem);
+    mensagens_.MessageBox(Preenche(Texto::OrdemErrada, {{"maxima", estado_.OrdemMaximaTexto}}), 16);
+    controles_.SetFocus(Controle::txtOrdem);
 }

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "Controls.h"
 #include "EstadoFormulario.h"
-#include "FormSurface.h"
+#include "Messages.h"
 
 // The order box: selects its text on entry, turns "/" into a space while typing, and
 // validates the text into Ordem when the focus leaves it or a start is asked for.
 class EntradaOrdem {
 public:
-    EntradaOrdem(EstadoFormulario& estado, FormSurface& superficie);
+    EntradaOrdem(EstadoFormulario& estado, Controls& controles, Messages& mensagens);
 
     void txtOrdem_GotFocus();
     void txtOrdem_KeyPress(std::int16_t& KeyAscii);
@@ -32,7 +33,8 @@ private:
     void MostraErro();
 
     EstadoFormulario& estado_;
-    FormSurface& superficie_;
+    Controls& controles_;
+    Messages& mensagens_;
     // The box's text when its failure was last reported; none after a good order.
     std::optional<std::string> relatado_;
     // This validation finds the text reported already: it fails without a word.

@@ -48,12 +48,17 @@ constexpr const char* ChaveExplicar = "explicar";
 
 }  // namespace
 
-frmQuadrado::frmQuadrado(FormSurface& superficie)
-    : superficie_(superficie),
-      desenho_(estado_, superficie),
-      reproducao_(superficie, desenho_),
-      iniciar_(estado_, superficie, desenho_, reproducao_),
-      entrada_(estado_, superficie)
+frmQuadrado::frmQuadrado(FormRoles papeis)
+    : superficie_(papeis.drawing),
+      janela_(papeis.window),
+      controles_(papeis.controls),
+      mensagens_(papeis.messages),
+      ajustes_(papeis.settings),
+      relogio_(papeis.clock),
+      desenho_(estado_, superficie_),
+      reproducao_(controles_, relogio_, desenho_),
+      iniciar_(estado_, controles_, desenho_, reproducao_),
+      entrada_(estado_, controles_, mensagens_)
 {
 }
 
@@ -61,29 +66,29 @@ void frmQuadrado::Form_Load()
 {
     AjustaJanelaATela();
 
-    superficie_.SetBackColor(Rgb(255, 255, 255));
-    superficie_.SetLogicalScale(0, 0, static_cast<float>(LarguraDoDesenho), static_cast<float>(AlturaDoDesenho));
+    janela_.SetBackColor(Rgb(255, 255, 255));
+    janela_.SetLogicalScale(0, 0, static_cast<float>(LarguraDoDesenho), static_cast<float>(AlturaDoDesenho));
     for (const Lugar& l : Lugares) {
-        superficie_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
+        controles_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
         if (l.botao)
-            superficie_.SetControlBackColor(l.controle, Rgb(255, 250, 245));
+            controles_.SetControlBackColor(l.controle, Rgb(255, 250, 245));
     }
     reproducao_.Prepara();
 
     estado_.OrdemMaxima = ::OrdemMaxima;
     estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
-    superficie_.SetCheckBoxValue(Controle::chkPausado, 0);
+    controles_.SetCheckBoxValue(Controle::chkPausado, 0);
     // The explanation stays as the user left it last time.
-    const bool explicar = superficie_.GetSetting(ChaveExplicar, "0") == "1";
-    superficie_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
+    const bool explicar = ajustes_.GetSetting(ChaveExplicar, "0") == "1";
+    controles_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
     desenho_.DefineExplicacao(explicar);
-    superficie_.SetPersistentDrawing(true);
+    janela_.SetPersistentDrawing(true);
     DesenhaTextos();
 }
 
 void frmQuadrado::Form_Resize()
 {
-    superficie_.SetBackColor(Rgb(255, 255, 255));
+    janela_.SetBackColor(Rgb(255, 255, 255));
     DesenhaTextos();
     reproducao_.Redesenha();
 }
@@ -111,11 +116,11 @@ void frmQuadrado::DesenhaTextos()
 
 void frmQuadrado::AjustaJanelaATela()
 {
-    superficie_.SetTwipScale();
-    estado_.TwipsPorPixelX = superficie_.TwipsPerPixelX();
-    estado_.TwipsPorPixelY = superficie_.TwipsPerPixelY();
-    const float telaLargura = superficie_.ScreenWidthTwips();
-    const float telaAltura = superficie_.ScreenHeightTwips();
+    janela_.SetTwipScale();
+    estado_.TwipsPorPixelX = janela_.TwipsPerPixelX();
+    estado_.TwipsPorPixelY = janela_.TwipsPerPixelY();
+    const float telaLargura = janela_.ScreenWidthTwips();
+    const float telaAltura = janela_.ScreenHeightTwips();
     estado_.LarguraTela = Arredonda16(telaLargura / estado_.TwipsPorPixelX);
     estado_.AlturaTela = Arredonda16(telaAltura / estado_.TwipsPorPixelY);
 
@@ -123,18 +128,18 @@ void frmQuadrado::AjustaJanelaATela()
     const float proporcao = static_cast<float>(estado_.AlturaTela) / static_cast<float>(estado_.LarguraTela);
     if (proporcao <= 0.75f) {
         // As wide as 4 : 3 or wider: full height, centred across.
-        superficie_.SetWindowHeight(telaAltura);
+        janela_.SetWindowHeight(telaAltura);
         const auto altura = static_cast<std::int16_t>(estado_.AlturaTela - 34);
-        superficie_.SetWindowWidth(static_cast<float>((altura / 0.75 + 8) * estado_.TwipsPorPixelX));
-        superficie_.SetWindowTop(0);
-        superficie_.SetWindowLeft((telaLargura - superficie_.WindowWidth()) / 2);
+        janela_.SetWindowWidth(static_cast<float>((altura / 0.75 + 8) * estado_.TwipsPorPixelX));
+        janela_.SetWindowTop(0);
+        janela_.SetWindowLeft((telaLargura - janela_.WindowWidth()) / 2);
     } else {
         // Taller than 4 : 3: full width, centred down.
-        superficie_.SetWindowWidth(telaLargura);
+        janela_.SetWindowWidth(telaLargura);
         const auto largura = static_cast<std::int16_t>(estado_.LarguraTela - 8);
-        superficie_.SetWindowHeight(static_cast<float>((largura * 0.75 + 34) * estado_.TwipsPorPixelY));
-        superficie_.SetWindowTop((telaAltura - superficie_.WindowHeight()) / 2);
-        superficie_.SetWindowLeft(0);
+        janela_.SetWindowHeight(static_cast<float>((largura * 0.75 + 34) * estado_.TwipsPorPixelY));
+        janela_.SetWindowTop((telaAltura - janela_.WindowHeight()) / 2);
+        janela_.SetWindowLeft(0);
     }
 }
 
@@ -159,7 +164,7 @@ void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
 
 void frmQuadrado::chkPausado_Click()
 {
-    if (superficie_.CheckBoxValue(Controle::chkPausado) == 0)
+    if (controles_.CheckBoxValue(Controle::chkPausado) == 0)
         reproducao_.TerminaAgora();
 }
 
@@ -191,23 +196,23 @@ void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); FocoNoQuadro(); }
 void frmQuadrado::FocoNoQuadro()
 {
     if (reproducao_.Modelo())
-        superficie_.SetFocus(Controle::picQuadro);
+        controles_.SetFocus(Controle::picQuadro);
 }
 void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
 void frmQuadrado::chkExplicar_Click()
 {
-    const bool explicar = superficie_.CheckBoxValue(Controle::chkExplicar) == 1;
-    superficie_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
+    const bool explicar = controles_.CheckBoxValue(Controle::chkExplicar) == 1;
+    ajustes_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
     reproducao_.MudaExplicacao(explicar);
 }
 void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.
     if (const Etapas* modelo = reproducao_.Modelo())
-        superficie_.ExportBoard(*modelo, desenho_.Explicando());
+        mensagens_.ExportBoard(*modelo, desenho_.Explicando());
 }
-void frmQuadrado::cmdFechar_Click() { superficie_.EndProgram(); }
+void frmQuadrado::cmdFechar_Click() { relogio_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
 void frmQuadrado::txtOrdem_LostFocus() { entrada_.txtOrdem_LostFocus(); }

@@ -11,7 +11,8 @@
 // The program's one window: it owns the form state and serves every event of its controls.
 class frmQuadrado : public FormEvents {
 public:
-    explicit frmQuadrado(FormSurface& superficie);
+    // The window alone uses every role of the runtime; it hands each part the ones it needs.
+    explicit frmQuadrado(FormRoles papeis);
 
     // Fits the window to the screen with a 4 : 3 client area that shows the layout's 1280 x
     // 1024 units at one scale, places the controls, and prints the title and the credits.
@@ -46,7 +47,12 @@ private:
     // step after a click as before it.
     void FocoNoQuadro();
 
-    FormSurface& superficie_;
+    DrawingSurface& superficie_;
+    WindowSurface& janela_;
+    Controls& controles_;
+    Messages& mensagens_;
+    Settings& ajustes_;
+    Clock& relogio_;
     EstadoFormulario estado_;
     DesenhoTabuleiro desenho_;
     Reproducao reproducao_;

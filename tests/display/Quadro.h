@@ -11,13 +11,13 @@
 #include "Grade.h"
 #include "Reproducao.h"
 
-// The Start command, the stepping and the board drawing wired to a recording surface, as the
-// window wires them.
+// The Start command, the stepping and the board drawing wired to recording fakes of the roles
+// they take (the drawing, the controls, the clock), as the window wires them.
 struct Quadro {
     FakeFormSurface superficie;
     EstadoFormulario estado;
     DesenhoTabuleiro desenho{estado, superficie};
-    Reproducao reproducao{superficie, desenho};
+    Reproducao reproducao{superficie, superficie, desenho};
     ComandoIniciar iniciar{estado, superficie, desenho, reproducao};
 
     void Inicia(int ordem, bool verEtapas = false)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeFormSurface.h"
+#include "FakeDrawingSurface.h"
 #include "QuadroAvulso.h"
 #include "TextoComSinal.h"
 
@@ -22,7 +22,8 @@ TEST(QuadroAvulso, WorksheetPrintsTheFinishedNumbersOfTheCellsKeptOnly)
     const Etapas etapas = NoPasso(3, 2);
     Etapas pronto = etapas;
     pronto.Fim();
-    FakeFormSurface superficie;
+    RegistroDeChamadas registro;
+    FakeDrawingSurface superficie(registro);
     QuadroAvulso(superficie, 3, false).DesenhaLacunado(etapas, [](int i, int j) { return (i + j) % 2 == 0; });
 
     std::vector<std::string> esperados;
@@ -31,7 +32,7 @@ TEST(QuadroAvulso, WorksheetPrintsTheFinishedNumbersOfTheCellsKeptOnly)
             if ((i + j) % 2 == 0)
                 esperados.push_back("PrintCentred(" + TextoComSinal(pronto.Quadro()(i, j)));
     std::vector<std::string> numeros;
-    for (const std::string& c : superficie.Com("PrintCentred"))
+    for (const std::string& c : registro.Com("PrintCentred"))
         numeros.push_back(c.substr(0, c.find(',')));
     EXPECT_EQ(numeros, esperados);
 }

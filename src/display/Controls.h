@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "DrawingSurface.h"
+
+// The window's controls, in their creation order: the seven designed ones, the playback
+// controls, the explanation switch and its text, the export button, and the board, which
+// takes the focus for the stepping keys.
+enum class Controle {
+    cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1,
+    cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso,
+    chkExplicar, lblExplicacao, cmdExportar, picQuadro,
+};
+constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
+
+// The controls as the program reads and sets them, so that the order entry and the stepping
+// need no window to be tried. Places are in logical units once the window has its scale;
+// texts are UTF-8, and selection start and length count characters.
+class Controls {
+public:
+    virtual ~Controls() = default;
+
+    virtual void PlaceControl(Controle controle, float left, float top, float width, float height) = 0;
+    virtual void SetControlBackColor(Controle controle, Cor cor) = 0;
+    virtual void SetFocus(Controle controle) = 0;
+    virtual int CheckBoxValue(Controle controle) = 0;  // 0 clear, 1 ticked
+    virtual void SetCheckBoxValue(Controle controle, int valor) = 0;
+    virtual std::string TextOf(Controle controle) = 0;
+    virtual void SetSelection(Controle controle, int inicio, int comprimento) = 0;
+    // A button's caption or a label's text.
+    virtual void SetControlText(Controle controle, const std::string& texto) = 0;
+    virtual void SetControlEnabled(Controle controle, bool habilitado) = 0;
+    // The position slider and the speed box. What the program sets raises no change event.
+    virtual void SetRange(Controle controle, int minimo, int maximo) = 0;
+    virtual void SetValue(Controle controle, int valor) = 0;
+    // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
+    virtual void SendKeys(const std::string& teclas) = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class Etapas;
+
+// What the window says to the user, or asks, over its controls. Each returns at once: a dialog
+// goes on after, and the window takes no input until it is dismissed.
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    // Style 16: error icon and one OK button.
+    virtual void MessageBox(const std::string& texto, int estilo) = 0;
+    virtual void Beep() = 0;
+    // Asks where and how to save the board as it stands at the model's step, with or without
+    // its explanation, and saves it.
+    virtual void ExportBoard(const Etapas& etapas, bool explicar) = 0;
+};
