@@ -39,6 +39,8 @@ constexpr float FolgaDoFoco = 10;
 void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float y2)
 {
     superficie.Describe({Shows::Background});
+    // Every stroke here sets the width it is drawn with: what was drawn before leaves nothing.
+    superficie.SetLineWidth(2);
     superficie.SetFillColor(Branco);
     superficie.SetFillStyle(0);
     superficie.DrawBox(x1, y1, x2, y2, Branco);
@@ -188,13 +190,13 @@ void DesenhoTabuleiro::DesenhaVazio(int n)
     const int direita = esquerda + n * lado, base = topo + n * lado;
 
     superficie_.Describe({Shows::Board});
+    superficie_.SetLineWidth(2);
     superficie_.SetFillColor(CorDoTabuleiro);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), Preto);
     superficie_.SetFillStyle(1);
 
     superficie_.Describe({Shows::Frame});
-    superficie_.SetLineWidth(2);
     superficie_.DrawBox(F(esquerda - 2), F(topo - 2), F(direita + 2), F(base + 2), CorDaMoldura);
 
     superficie_.Describe({Shows::Grid});

@@ -5,9 +5,11 @@
 // A point and a rectangle, in design units or in pixels as the function using them says.
 struct Point {
     double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
 };
 struct Box {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Box&) const = default;
 };
 
 // How the layout's design units land on a surface of some pixels: the design rectangle fitted

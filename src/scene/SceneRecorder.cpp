@@ -8,10 +8,14 @@ SceneItem SceneRecorder::Item(SceneItem::Kind kind, Box at, std::optional<Cor> c
     item.kind = kind;
     item.at = at;
     item.colour = cor.value_or(fore_);
-    item.lineWidth = lineWidth_;
-    item.font = font_;
-    item.points = points_;
     item.meaning = meaning_;
+    // Only what changes how the item looks: a stroke's width, a text's type.
+    if (kind == SceneItem::Kind::Line || kind == SceneItem::Kind::Box) {
+        item.lineWidth = lineWidth_;
+    } else {
+        item.font = font_;
+        item.points = points_;
+    }
     return item;
 }
 

@@ -34,12 +34,10 @@ TEST_P(TabuleiroDaOrdem, IsCentredWithItsClassMetricsFramedAndRuled)
             std::to_string(t.topo - 6) + "," + std::to_string(t.ordem * t.lado + 12) + "," +
             std::to_string(t.ordem * t.lado + 12) + ")",
         // nothing of an earlier board stays around this one
-        "SetFillColor(16777215)", "SetFillStyle(0)", "DrawBox(180,80,1100,1000,16777215)", "SetFillStyle(1)",
-        "SetFillColor(13166335)",
-        "SetFillColor(13166335)", "SetFillStyle(0)", t.fundo,
-        "SetFillStyle(1)", "SetLineWidth(2)", t.moldura,
-        "DrawLine(" + std::to_string(t.esquerda) + "," + std::to_string(t.topo) + "," + std::to_string(t.esquerda) +
-            "," + std::to_string(t.topo + t.ordem * t.lado) + ",-)",
+        "SetLineWidth(2)", "SetFillColor(16777215)", "SetFillStyle(0)", "DrawBox(180,80,1100,1000,16777215)",
+        "SetFillStyle(1)", "SetFillColor(13166335)",
+        // every stroke of the board sets its own width: nothing drawn before changes it
+        "SetLineWidth(2)", "SetFillColor(13166335)", "SetFillStyle(0)", t.fundo, "SetFillStyle(1)", t.moldura,
     };
     EXPECT_EQ(inicio, esperado);
     EXPECT_EQ(q.superficie.Com("DrawLine").size(), 2u * static_cast<unsigned>(t.ordem + 1));
