@@ -12,17 +12,30 @@ Etapas Gravada(int n)
     return Etapas(*GravaConstrucao(static_cast<std::int16_t>(n), grade));
 }
 
-// The scene of a board at its step, drawn by a drawing of its own that may have drawn other
-// steps before.
-Scene CenaNoPasso(DesenhoTabuleiro& desenho, SceneRecorder& gravador, const Etapas& etapas)
-{
-    const std::size_t antes = gravador.Recorded().items.size();
-    desenho.DesenhaNoPasso(etapas);
-    Scene cena;
-    cena.items.assign(gravador.Recorded().items.begin() + static_cast<std::ptrdiff_t>(antes),
-                      gravador.Recorded().items.end());
-    return cena;
-}
+// A board of order n drawn into a scene, with or without its explanation; each drawing's
+// scene follows whatever the same drawing drew before.
+struct Desenho {
+    EstadoFormulario estado;
+    SceneRecorder gravador;
+    DesenhoTabuleiro desenho{estado, gravador};
+    Etapas etapas;
+
+    Desenho(int n, bool explicar) : etapas(Gravada(n))
+    {
+        desenho.DefineExplicacao(explicar);
+        desenho.DefineMetricas(static_cast<std::int16_t>(n));
+    }
+    Scene NoPasso(int k)
+    {
+        etapas.VaiPara(k);
+        const std::size_t antes = gravador.Recorded().items.size();
+        desenho.DesenhaNoPasso(etapas);
+        Scene cena;
+        cena.items.assign(gravador.Recorded().items.begin() + static_cast<std::ptrdiff_t>(antes),
+                          gravador.Recorded().items.end());
+        return cena;
+    }
+};
 
 // Where two scenes part, for a failure's message: the first item that differs.
 std::string Diferenca(const Scene& a, const Scene& b)
@@ -47,18 +60,12 @@ TEST(CenaDoQuadro, EveryCellShowsTheNumberTheBoardHoldsAtEveryStep)
 {
     for (bool explicar : {false, true})
         for (int n : {3, 4, 6, 8, 10}) {
-            EstadoFormulario estado;
-            SceneRecorder gravador;
-            DesenhoTabuleiro desenho(estado, gravador);
-            desenho.DefineExplicacao(explicar);
-            desenho.DefineMetricas(static_cast<std::int16_t>(n));
-            Etapas etapas = Gravada(n);
-            for (int k = 0; k <= etapas.Total(); ++k) {
-                etapas.VaiPara(k);
-                const Scene cena = CenaNoPasso(desenho, gravador, etapas);
+            Desenho d(n, explicar);
+            for (int k = 0; k <= d.etapas.Total(); ++k) {
+                const Scene cena = d.NoPasso(k);
                 for (int i = 1; i <= n; ++i)
                     for (int j = 1; j <= n; ++j) {
-                        const int v = etapas.Quadro()(i, j);
+                        const int v = d.etapas.Quadro()(i, j);
                         ASSERT_EQ(cena.NumberAt({i, j}), v ? std::optional(v) : std::nullopt)
                             << "order " << n << ", step " << k << ", cell " << i << "," << j
                             << (explicar ? ", explained" : "");
@@ -73,21 +80,12 @@ TEST(CenaDoQuadro, TheSameStepGivesTheSameSceneHoweverItIsReached)
 {
     for (bool explicar : {false, true})
         for (int n : {5, 8, 14}) {
-            EstadoFormulario estado;
-            SceneRecorder gravador;
-            DesenhoTabuleiro desenho(estado, gravador);
-            desenho.DefineExplicacao(explicar);
-            desenho.DefineMetricas(static_cast<std::int16_t>(n));
-            Etapas etapas = Gravada(n);
-            const int k = etapas.Total() / 2 + 1;
-            etapas.VaiPara(k);
-            const Scene direto = CenaNoPasso(desenho, gravador, etapas);
-            etapas.Fim();
-            CenaNoPasso(desenho, gravador, etapas);
-            etapas.Inicio();
-            CenaNoPasso(desenho, gravador, etapas);
-            etapas.VaiPara(k);
-            EXPECT_EQ(Diferenca(CenaNoPasso(desenho, gravador, etapas), direto), "")
+            Desenho d(n, explicar);
+            const int k = d.etapas.Total() / 2 + 1;
+            const Scene direto = d.NoPasso(k);
+            d.NoPasso(d.etapas.Total());
+            d.NoPasso(0);
+            EXPECT_EQ(Diferenca(d.NoPasso(k), direto), "")
                 << "order " << n << (explicar ? ", explained" : "");
         }
 }
