@@ -20,9 +20,5 @@ struct EstadoFormulario {
     std::int16_t Esquerda = 0;          // board's left edge, logical units
     std::int16_t Topo = 0;              // board's top edge, logical units
     std::int16_t Lado = 0;              // side of one cell, logical units
-    std::int16_t RecuoX1 = 0;           // x inset of a one-digit number
-    std::int16_t RecuoX2 = 0;           // x inset of a two-digit number
-    std::int16_t RecuoX3 = 0;           // x inset of a three-digit number
-    std::int16_t RecuoY = 0;            // y inset of every number
     std::int16_t Soma = 0;              // magic sum of the last construction
 };

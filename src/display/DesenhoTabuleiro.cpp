@@ -13,20 +13,18 @@ constexpr Cor Preto = Rgb(0, 0, 0);
 constexpr Cor Branco = Rgb(255, 255, 255);
 constexpr Cor CorDaMoldura = Rgb(0, 140, 100);
 
-// Cell side, insets and type size by order class; the first class leaves the two- and
-// three-digit insets alone, as no number of an order below 4 needs them. The insets stay in the
-// form state as the classes give them, but a number is centred in its cell by its ink.
+// Cell side and type size by order class; a number is centred in its cell by its ink.
 // Type scales with the window, the lines' two pixels do not: on an 800 x 600 screen a 30-unit
 // cell keeps 14 pixels between its lines, two or more either side of a three-digit number.
 struct Metricas {
-    std::int16_t ordemAbaixoDe, lado, recuoX1, recuoX2, recuoX3, recuoY;
+    std::int16_t ordemAbaixoDe, lado;
     float pontos;
 };
 constexpr Metricas TabelaDeMetricas[] = {
-    {4, 120, 36, 0, 0, 36, 32},
-    {15, 60, 20, 15, 7, 24, 16},
-    {25, 38, 11, 7, 2, 11, 11},
-    {32767, 30, 9, 6, 3, 8, 8},
+    {4, 120, 32},
+    {15, 60, 16},
+    {25, 38, 11},
+    {32767, 30, 8},
 };
 
 float F(int valor) { return static_cast<float>(valor); }
@@ -63,12 +61,6 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
         ++classe;
     const Metricas& m = TabelaDeMetricas[classe];
     estado_.Lado = m.lado;
-    estado_.RecuoX1 = m.recuoX1;
-    if (classe > 0) {
-        estado_.RecuoX2 = m.recuoX2;
-        estado_.RecuoX3 = m.recuoX3;
-    }
-    estado_.RecuoY = m.recuoY;
     pontos_ = m.pontos;
     superficie_.SetFontSize(m.pontos);
     fonteDasCelulas_ = true;
@@ -110,11 +102,6 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
         --lado;
     if (lado != estado_.Lado) {
         const float f = F(lado) / F(estado_.Lado);
-        auto escala = [f](std::int16_t& v) { v = static_cast<std::int16_t>(std::lround(F(v) * f)); };
-        escala(estado_.RecuoX1);
-        escala(estado_.RecuoX2);
-        escala(estado_.RecuoX3);
-        escala(estado_.RecuoY);
         estado_.Lado = static_cast<std::int16_t>(lado);
         pontos_ *= f;
         superficie_.SetFontSize(pontos_);
