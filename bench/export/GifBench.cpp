@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "BoardFiles.h"
+#include "BoardImage.h"
 #include "ConstructionGif.h"
 #include "Construcao.h"
 #include "FontFaces.h"
@@ -27,15 +28,15 @@ void BM_DrawFrames(benchmark::State& state)
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
     for (auto _ : state) {
-        auto superficie = BoardFiles::BoardSurface(etapas.Gravada().ordem, false, lado);
-        QuadroAvulso quadro(*superficie, etapas.Gravada().ordem, false);
+        BoardImage imagem(etapas.Gravada().ordem, false, lado);
+        QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, false);
         Etapas vazio = etapas;
         vazio.Inicio();
         quadro.Desenha(vazio);
         for (const Passo& p : etapas.Gravada().passos) {
             p.ParaCadaEscrita([&](const Escrita& e) { quadro.Celula(e.linha, e.coluna, e.valor); });
-            benchmark::DoNotOptimize(superficie->Image().constBits());
-            benchmark::DoNotOptimize(superficie->TakeChanged());
+            benchmark::DoNotOptimize(imagem.Image().constBits());
+            benchmark::DoNotOptimize(imagem.TakeChanged());
         }
     }
     state.counters["frames"] = double(etapas.Total());
@@ -48,13 +49,13 @@ void BM_DrawWholeFrames(benchmark::State& state)
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
     for (auto _ : state) {
-        auto superficie = BoardFiles::BoardSurface(etapas.Gravada().ordem, false, lado);
-        QuadroAvulso quadro(*superficie, etapas.Gravada().ordem, false);
+        BoardImage imagem(etapas.Gravada().ordem, false, lado);
+        QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, false);
         Etapas passo = etapas;
         for (int k = 1; k <= etapas.Total(); ++k) {
             passo.VaiPara(k);
             quadro.Desenha(passo);
-            benchmark::DoNotOptimize(superficie->Image().constBits());
+            benchmark::DoNotOptimize(imagem.Image().constBits());
         }
     }
     state.counters["frames"] = double(etapas.Total());

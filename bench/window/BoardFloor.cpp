@@ -12,7 +12,7 @@
 #include "Desenho.h"
 #include "DesenhoTabuleiro.h"
 #include "FontFaces.h"
-#include "OffscreenSurface.h"
+#include "SceneRecorder.h"
 #include "TextoComSinal.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr double kPixelsPorUnidadeDoDesenho = double(PixelsNaLarguraDoDesenho) /
 
 // Hears only the type size the board's drawing chooses for the cells: the floor takes it from
 // the program's own table rather than from a copy that could drift from it.
-class TypeSizeListener final : public OffscreenSurface {
+class TypeSizeListener final : public SceneRecorder {
 public:
     float pontos = 0;
 

@@ -46,8 +46,10 @@ QMessageBox::Icon IconFor(int estilo)
 
 }  // namespace
 
-QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela)
+QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela), picture_(janela.Drawing(), {})
 {
+    picture_.FollowPlacement([this] { return Placement(); });
+    picture_.OnPainted([this](const QRect& area) { Show(area); });
     const QPointF tpp = janela_.TwipsPerPixel();
     mapa_.UseTwips(tpp.x(), tpp.y());
     larguraExterna_ = float((janela_.width() + kFrameAcross) * tpp.x());
@@ -62,13 +64,17 @@ double QtFormSurface::TextScale() const
     return mapa_.TextScale(Client(), janela_.logicalDpiY());
 }
 
+PixelPlacement QtFormSurface::Placement() const
+{
+    return {mapa_, Client(), {}, TextScale()};
+}
+
 void QtFormSurface::Relayout()
 {
     for (const auto& [controle, lugar] : lugares_)
         Place(controle, lugar);
     if (mapa_.Logical())
         janela_.ScaleFonts(TextScale());
-    fonte_.reset();
 }
 
 void QtFormSurface::Place(Controle controle, const QRectF& lugar)
@@ -130,7 +136,6 @@ float QtFormSurface::WindowHeight() { return alturaExterna_; }
 void QtFormSurface::SetTwipScale()
 {
     mapa_.UseTwips(TwipsPerPixelX(), TwipsPerPixelY());
-    fonte_.reset();
 }
 
 void QtFormSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
@@ -153,33 +158,6 @@ void QtFormSurface::SetPersistentDrawing(bool)
     // Drawing always goes to the kept image, which is what the window repaints from.
 }
 
-void QtFormSurface::SetFontName(const std::string& nome)
-{
-    if (nome != fonteNome_)
-        fonte_.reset();
-    fonteNome_ = nome;
-}
-
-void QtFormSurface::SetFontSize(float pontos)
-{
-    if (pontos != fontePontos_)
-        fonte_.reset();
-    fontePontos_ = pontos;
-}
-
-const QFont& QtFormSurface::Font()
-{
-    if (!fonte_)
-        fonte_ = ProgramFont(fonteNome_, fontePontos_ * TextScale());
-    return *fonte_;
-}
-void QtFormSurface::SetForeColor(Cor cor) { corFrente_ = ToQColor(cor); }
-void QtFormSurface::SetFillColor(Cor cor) { corPreenchimento_ = ToQColor(cor); }
-void QtFormSurface::SetFillStyle(int estilo) { estiloPreenchimento_ = estilo; }
-void QtFormSurface::SetLineWidth(int pixels) { larguraLinha_ = pixels; }
-void QtFormSurface::SetTextX(float x) { textoX_ = x; }
-void QtFormSurface::SetTextY(float y) { textoY_ = y; }
-
 void QtFormSurface::Show(const QRect& area)
 {
     // Asking the window for a repaint costs about as much as drawing a cell. Until the window
@@ -195,41 +173,6 @@ void QtFormSurface::Show(const QRect& area)
         return;
     aRepintar_ |= area;
     janela_.update(aRepintar_);
-}
-
-void QtFormSurface::DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
-{
-    const QPointF a = mapa_.ToPixels(x1, y1, Client()), b = mapa_.ToPixels(x2, y2, Client());
-    Show(janela_.Drawing().Line(a.toPoint(), b.toPoint(), cor ? ToQColor(*cor) : corFrente_, larguraLinha_));
-}
-
-void QtFormSurface::DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
-{
-    std::optional<QColor> preenchimento;
-    if (estiloPreenchimento_ == 0)
-        preenchimento = corPreenchimento_;
-    Show(janela_.Drawing().Box(mapa_.CornersToPixels(x1, y1, x2, y2, Client()), cor ? ToQColor(*cor) : corFrente_,
-                               preenchimento, larguraLinha_));
-}
-
-void QtFormSurface::PrintLine(const std::string& texto)
-{
-    Canvas& tela = janela_.Drawing();
-    const QFont& fonte = Font();
-    Show(tela.Text(mapa_.ToPixels(textoX_, textoY_, Client()).toPoint(), texto, fonte, corFrente_));
-    textoX_ = 0;
-    textoY_ += float(mapa_.PixelsToHeight(tela.LineHeight(fonte), Client()));
-}
-
-void QtFormSurface::PrintLine(std::int16_t numero)
-{
-    PrintLine(TextoComSinal(numero));
-}
-
-void QtFormSurface::PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2)
-{
-    const QRect caixa = mapa_.CornersToPixels(x1, y1, x2, y2, Client());
-    Show(janela_.Drawing().CentredText(CentreOfLines(caixa), TextoComSinal(numero), Font(), corFrente_));
 }
 
 void QtFormSurface::PlaceControl(Controle controle, float left, float top, float width, float height)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CoordinateMap.h"
+#include "LivePicture.h"
 #include "FormSurface.h"
 
 class FormWindow;
@@ -40,19 +41,30 @@ public:
     void SetBackColor(Cor cor) override;
     void SetPersistentDrawing(bool ligado) override;
 
-    void SetFontName(const std::string& nome) override;
-    void SetFontSize(float pontos) override;
-    void SetForeColor(Cor cor) override;
-    void SetFillColor(Cor cor) override;
-    void SetFillStyle(int estilo) override;
-    void SetLineWidth(int pixels) override;
-    void SetTextX(float x) override;
-    void SetTextY(float y) override;
-    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
-    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override;
-    void PrintLine(const std::string& texto) override;
-    void PrintLine(std::int16_t numero) override;
-    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override;
+    // The drawing verbs go to the window's picture, painted into its kept image as they come.
+    void Describe(const Meaning& m) override { picture_.Describe(m); }
+    void SetFontName(const std::string& nome) override { picture_.SetFontName(nome); }
+    void SetFontSize(float pontos) override { picture_.SetFontSize(pontos); }
+    void SetForeColor(Cor cor) override { picture_.SetForeColor(cor); }
+    void SetFillColor(Cor cor) override { picture_.SetFillColor(cor); }
+    void SetFillStyle(int estilo) override { picture_.SetFillStyle(estilo); }
+    void SetLineWidth(int pixels) override { picture_.SetLineWidth(pixels); }
+    void SetTextX(float x) override { picture_.SetTextX(x); }
+    void SetTextY(float y) override { picture_.SetTextY(y); }
+    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
+    {
+        picture_.DrawLine(x1, y1, x2, y2, cor);
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
+    {
+        picture_.DrawBox(x1, y1, x2, y2, cor);
+    }
+    void PrintLine(const std::string& texto) override { picture_.PrintLine(texto); }
+    void PrintLine(std::int16_t numero) override { picture_.PrintLine(numero); }
+    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override
+    {
+        picture_.PrintCentred(numero, x1, y1, x2, y2);
+    }
 
     void PlaceControl(Controle controle, float left, float top, float width, float height) override;
     void SetControlBackColor(Controle controle, Cor cor) override;
@@ -78,8 +90,8 @@ public:
 private:
     QSizeF Client() const;
     QWidget* ControlWidget(Controle controle) const;
-    // The font in force, made once for each face, size and scale rather than for every line printed.
-    const QFont& Font();
+    // Where the picture lands in the kept image, at the window's present size and units.
+    PixelPlacement Placement() const;
     // Type follows the logical units' size in pixels; in twips it keeps its points.
     double TextScale() const;
     // The controls placed in logical units and the type, again at the window's present size.
@@ -95,12 +107,7 @@ private:
     // The outer size last asked for, read back exactly as asked.
     float larguraExterna_, alturaExterna_;
 
-    std::string fonteNome_ = "Times New Roman";
-    float fontePontos_ = 8.25f;
-    std::optional<QFont> fonte_;
-    QColor corFrente_ = Qt::black, corPreenchimento_ = Qt::black;
-    int estiloPreenchimento_ = 1, larguraLinha_ = 1;
-    float textoX_ = 0, textoY_ = 0;
+    LivePicture picture_;
     // What has been drawn since the window last read the image, as of that reading.
     QRect aRepintar_;
     quint64 leituras_ = 0;

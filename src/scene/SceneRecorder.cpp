@@ -21,7 +21,7 @@ SceneItem SceneRecorder::Item(SceneItem::Kind kind, Box at, std::optional<Cor> c
 
 void SceneRecorder::DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
 {
-    scene_.items.push_back(Item(SceneItem::Kind::Line, {x1, y1, x2, y2}, cor));
+    Add(Item(SceneItem::Kind::Line, {x1, y1, x2, y2}, cor));
 }
 
 void SceneRecorder::DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor)
@@ -29,7 +29,7 @@ void SceneRecorder::DrawBox(float x1, float y1, float x2, float y2, std::optiona
     SceneItem item = Item(SceneItem::Kind::Box, {x1, y1, x2, y2}, cor);
     if (filled_)
         item.fill = fill_;
-    scene_.items.push_back(item);
+    Add(std::move(item));
 }
 
 void SceneRecorder::PrintLine(const std::string& texto)
@@ -37,7 +37,7 @@ void SceneRecorder::PrintLine(const std::string& texto)
     SceneItem item = Item(SceneItem::Kind::Text, {textX_, textY_, textX_, textY_}, {});
     item.text = texto;
     item.line = line_++;
-    scene_.items.push_back(item);
+    Add(std::move(item));
     // The cursor goes back to the left edge, one line down.
     textX_ = 0;
 }
@@ -51,5 +51,5 @@ void SceneRecorder::PrintCentred(std::int16_t numero, float x1, float y1, float 
 {
     SceneItem item = Item(SceneItem::Kind::Number, {x1, y1, x2, y2}, {});
     item.text = std::to_string(numero);
-    scene_.items.push_back(item);
+    Add(std::move(item));
 }

@@ -28,6 +28,11 @@ public:
     void PrintLine(std::int16_t numero) override;
     void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override;
 
+protected:
+    // Where each item goes as it is made: kept in the scene, unless a surface that paints as it
+    // goes takes it instead.
+    virtual void Add(SceneItem&& item) { scene_.items.push_back(std::move(item)); }
+
 private:
     SceneItem Item(SceneItem::Kind kind, Box at, std::optional<Cor> cor) const;
 

@@ -30,6 +30,8 @@ public:
     bool Logical() const { return !twips_; }
     // The logical units on this client area; in twips, the logical rectangle set last.
     Fit FitTo(QSizeF client) const;
+
+    bool operator==(const CoordinateMap&) const = default;
     // What type of a given size in points is multiplied by, drawn at this resolution, to keep
     // its proportion to the logical units; in twips it keeps its points.
     double TextScale(QSizeF client, double dpi) const

@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <QString>
-#include <memory>
 #include <optional>
 
 #include "Etapas.h"
-#include "ImageSurface.h"
 
 class QIODevice;
 
@@ -19,9 +17,6 @@ constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
 // Shares of a worksheet's cells left blank, in percent, that the program offers.
 constexpr int kMinBlanks = 10, kMaxBlanks = 90, kDefaultBlanks = 40;
 
-// A surface whose image is the board of this order alone, its longer side lado pixels, drawn
-// at the same scale as a window whose layout units are that many pixels.
-std::unique_ptr<ImageSurface> BoardSurface(std::int16_t ordem, bool explicar, int lado);
 QImage Png(const Etapas& etapas, bool explicar, int lado);
 // Every number of the board as text, on lado x lado pixels of the viewer's.
 bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado);

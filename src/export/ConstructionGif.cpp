@@ -14,8 +14,8 @@ constexpr int kFinalHold = 300;
 ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo)
     : etapas_(etapas),
       centesimos_(std::max(2, 100 / std::clamp(quadrosPorSegundo, kMinSpeed, kMaxSpeed))),
-      superficie_(BoardFiles::BoardSurface(etapas.Gravada().ordem, explicar, lado)),
-      quadro_(*superficie_, etapas.Gravada().ordem, explicar)
+      imagem_(etapas.Gravada().ordem, explicar, lado),
+      quadro_(imagem_.Drawing(), etapas.Gravada().ordem, explicar)
 {
     const Construcao& c = etapas_.Gravada();
     // It opens on the empty board, the frame and grid the numbers go into.
@@ -34,8 +34,8 @@ bool ConstructionGif::Begin(QIODevice& saida)
 {
     etapas_.Inicio();
     quadro_.Desenha(etapas_);
-    superficie_->TakeChanged();
-    return escritor_.Begin(saida, superficie_->Image().size());
+    imagem_.TakeChanged();
+    return escritor_.Begin(saida, imagem_.Image().size());
 }
 
 void ConstructionGif::DrawUpTo(int k)
@@ -49,10 +49,10 @@ bool ConstructionGif::Next(int quadros)
 {
     for (; quadros > 0 && !Finished(); --quadros) {
         DrawUpTo(paradas_[std::size_t(feitos_)]);
-        const QImage& imagem = superficie_->Image();
+        const QImage& imagem = imagem_.Image();
         // The first frame is the whole picture, the margin round the board included.
-        const QRect area = feitos_ == 0 ? imagem.rect() : superficie_->TakeChanged();
-        superficie_->TakeChanged();
+        const QRect area = feitos_ == 0 ? imagem.rect() : imagem_.TakeChanged();
+        imagem_.TakeChanged();
         const bool ultimo = feitos_ + 1 == Total();
         if (!escritor_.Frame(imagem, area, ultimo ? kFinalHold : centesimos_))
             return false;

@@ -14,14 +14,12 @@
 #include "ConstroiQuadrado.h"
 #include "Desenho.h"
 #include "FontFaces.h"
-#include "PainterSurface.h"
+#include "BoardImage.h"
+#include "ScenePainter.h"
 #include "QuadroAvulso.h"
 #include "QtConversions.h"
 
 namespace {
-
-// White round the frame, in pixels of an image, so that no zoom cuts the frame's outer line.
-constexpr int kMargin = 4;
 
 QRectF Logical(const DesenhoTabuleiro::Retangulo& r)
 {
@@ -30,7 +28,7 @@ QRectF Logical(const DesenhoTabuleiro::Retangulo& r)
 
 DesenhoTabuleiro::Retangulo ExtentOf(std::int16_t ordem, bool explicar)
 {
-    OffscreenSurface medida;
+    SceneRecorder medida;
     return QuadroAvulso(medida, ordem, explicar).Extensao();
 }
 
@@ -48,24 +46,12 @@ QString Title(const Etapas& etapas)
 
 namespace BoardFiles {
 
-std::unique_ptr<ImageSurface> BoardSurface(std::int16_t ordem, bool explicar, int lado)
-{
-    const QRectF ext = Logical(ExtentOf(ordem, explicar));
-    const double porUnidade = double(lado - 2 * kMargin) / std::max(ext.width(), ext.height());
-    // The whole layout at that scale, fitting its client area exactly, of which the board is cut.
-    const QSizeF cliente(LarguraDoDesenho * porUnidade, AlturaDoDesenho * porUnidade);
-    const QSize tamanho(ext.width() >= ext.height() ? lado : qRound(ext.width() * porUnidade) + 2 * kMargin,
-                        ext.height() >= ext.width() ? lado : qRound(ext.height() * porUnidade) + 2 * kMargin);
-    const QPoint canto(qRound(ext.left() * porUnidade) - kMargin, qRound(ext.top() * porUnidade) - kMargin);
-    return std::make_unique<ImageSurface>(cliente, QRect(canto, tamanho));
-}
-
 QImage Png(const Etapas& etapas, bool explicar, int lado)
 {
     const std::int16_t ordem = etapas.Gravada().ordem;
-    auto superficie = BoardSurface(ordem, explicar, lado);
-    QuadroAvulso(*superficie, ordem, explicar).Desenha(etapas);
-    return superficie->Image();
+    BoardImage imagem(ordem, explicar, lado);
+    QuadroAvulso(imagem.Drawing(), ordem, explicar).Desenha(etapas);
+    return imagem.Image();
 }
 
 bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado)
@@ -82,8 +68,9 @@ bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado)
     if (!pintor.begin(&svg))
         return false;
     const double margem = ext.width() / 100;
-    PainterSurface superficie(pintor, ext.adjusted(-margem, -margem, margem, margem), QRectF(0, 0, lado, lado));
-    QuadroAvulso(superficie, ordem, explicar).Desenha(etapas);
+    SceneRecorder quadro;
+    QuadroAvulso(quadro, ordem, explicar).Desenha(etapas);
+    ScenePainter(pintor, ext.adjusted(-margem, -margem, margem, margem), QRectF(0, 0, lado, lado)).Paint(quadro.Recorded());
     return pintor.end();
 }
 
@@ -117,8 +104,8 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
         alvo.adjust(0, linha, 0, -linha);
     }
     const QRectF ext = Logical(ExtentOf(ordem, explicar && !lacunas));
-    PainterSurface superficie(pintor, ext, alvo);
-    QuadroAvulso quadro(superficie, ordem, explicar && !lacunas);
+    SceneRecorder cena;
+    QuadroAvulso quadro(cena, ordem, explicar && !lacunas);
     if (lacunas) {
         // The same cells for the same order and share: a class handed one sheet can check
         // against a sheet printed again.
@@ -135,6 +122,7 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
     } else {
         quadro.Desenha(etapas);
     }
+    ScenePainter(pintor, ext, alvo).Paint(cena.Recorded());
     return pintor.end();
 }
 

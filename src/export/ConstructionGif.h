@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 #include "Etapas.h"
 #include "GifWriter.h"
-#include "ImageSurface.h"
+#include "BoardImage.h"
 #include "QuadroAvulso.h"
 
 class QIODevice;
@@ -37,7 +36,7 @@ private:
 
     Etapas etapas_;
     int centesimos_;
-    std::unique_ptr<ImageSurface> superficie_;
+    BoardImage imagem_;
     QuadroAvulso quadro_;
     GifWriter escritor_;
     // The step each frame shows.
