@@ -5,15 +5,12 @@
 #include <cmath>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 
-#include "ExportDialog.h"
 #include "FontFaces.h"
 #include "FormWindow.h"
 #include "KeyStrokes.h"
@@ -29,24 +26,10 @@ constexpr int kFrameAcross = 8, kFrameDown = 34;
 // An 800 x 600 screen shows the layout's 1024 units down in 566 pixels.
 constexpr double kLeastScale = 0.55;
 
-// Where the settings kept between runs live: the user's configuration folder.
-constexpr const char* kOrganizacao = "quadrado-magico";
-constexpr const char* kPrograma = "quadrado-magico";
-
-QMessageBox::Icon IconFor(int estilo)
-{
-    switch (estilo & 0x70) {
-    case 16: return QMessageBox::Critical;
-    case 32: return QMessageBox::Question;
-    case 48: return QMessageBox::Warning;
-    case 64: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
 }  // namespace
 
-QtFormSurface::QtFormSurface(FormWindow& janela) : janela_(janela), picture_(janela.Drawing(), {})
+QtFormSurface::QtFormSurface(FormWindow& janela)
+    : janela_(janela), picture_(janela.Drawing(), {}), mensagens_(janela)
 {
     picture_.FollowPlacement([this] { return Placement(); });
     picture_.OnPainted([this](const QRect& area) { Show(area); });
@@ -272,39 +255,12 @@ void QtFormSurface::SetValue(Controle controle, int valor)
         caixa->setValue(valor);
 }
 
-void QtFormSurface::MessageBox(const std::string& texto, int estilo)
-{
-    if (janela_.Ending())
-        return;
-    QString mensagem = ToQString(texto);
-    mensagem.replace("\r\n", "\n");
-    // No title is given: the box takes the program's display name, as in its menu entry. It
-    // opens over the window and returns at once; the window waits for it as a state of its own.
-    auto* caixa =
-        new QMessageBox(IconFor(estilo), ToQString(Texto::NomeDoPrograma), mensagem, QMessageBox::Ok, &janela_);
-    caixa->setTextFormat(Qt::PlainText);
-    caixa->setAttribute(Qt::WA_DeleteOnClose);
-    caixa->setWindowModality(Qt::WindowModal);
-    // The window the box was opened from gets the keyboard back, as with a window manager
-    // that hands it to the owner, so that the focus set meanwhile is the focus typed into.
-    QObject::connect(caixa, &QDialog::finished, &janela_, [this] {
-        if (!janela_.Ending())
-            janela_.activateWindow();
-    });
-    caixa->open();
-}
-
 void QtFormSurface::SendKeys(const std::string& teclas)
 {
     QWidget* alvo = QApplication::focusWidget();
     if (!alvo)
         alvo = janela_.focusWidget() ? janela_.focusWidget() : &janela_;
     PostKeys(alvo, ParseKeys(teclas));
-}
-
-void QtFormSurface::Beep()
-{
-    QApplication::beep();
 }
 
 void QtFormSurface::SetTimerInterval(int milissegundos)
@@ -315,35 +271,4 @@ void QtFormSurface::SetTimerInterval(int milissegundos)
 void QtFormSurface::EndProgram()
 {
     janela_.End();
-}
-
-void QtFormSurface::ExportBoard(const Etapas& etapas, bool explicar)
-{
-    if (janela_.Ending())
-        return;
-    // As after a message box, the window gets the keyboard back for the focus set next.
-    QObject::connect(ExportDialog::Open(janela_, etapas, explicar), &QDialog::finished, &janela_, [this] {
-        if (!janela_.Ending())
-            janela_.activateWindow();
-    });
-}
-
-QSettings& QtFormSurface::Settings()
-{
-    if (!ajustes_)
-        ajustes_ = std::make_unique<QSettings>(kOrganizacao, kPrograma);
-    return *ajustes_;
-}
-
-std::string QtFormSurface::GetSetting(const std::string& chave, const std::string& padrao)
-{
-    return Settings().value(QString::fromStdString(chave), QString::fromStdString(padrao)).toString().toStdString();
-}
-
-void QtFormSurface::SaveSetting(const std::string& chave, const std::string& valor)
-{
-    QSettings& ajustes = Settings();
-    ajustes.setValue(QString::fromStdString(chave), QString::fromStdString(valor));
-    // On disk at once, as the user changes it, not only when the program ends.
-    ajustes.sync();
 }

@@ -11,10 +11,11 @@
 
 #include "CoordinateMap.h"
 #include "LivePicture.h"
+#include "QtMessages.h"
+#include "QtSettings.h"
 #include "FormSurface.h"
 
 class FormWindow;
-class QSettings;
 class QWidget;
 
 // The window runtime on Qt Widgets: FormSurface over one FormWindow and its kept drawing.
@@ -78,14 +79,17 @@ public:
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
 
-    std::string GetSetting(const std::string& chave, const std::string& padrao) override;
-    void SaveSetting(const std::string& chave, const std::string& valor) override;
-    void MessageBox(const std::string& texto, int estilo) override;
+    std::string GetSetting(const std::string& chave, const std::string& padrao) override
+    {
+        return ajustes_.GetSetting(chave, padrao);
+    }
+    void SaveSetting(const std::string& chave, const std::string& valor) override { ajustes_.SaveSetting(chave, valor); }
+    void MessageBox(const std::string& texto, int estilo) override { mensagens_.MessageBox(texto, estilo); }
     void SendKeys(const std::string& teclas) override;
-    void Beep() override;
+    void Beep() override { mensagens_.Beep(); }
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
-    void ExportBoard(const Etapas& etapas, bool explicar) override;
+    void ExportBoard(const Etapas& etapas, bool explicar) override { mensagens_.ExportBoard(etapas, explicar); }
 
 private:
     QSizeF Client() const;
@@ -99,7 +103,6 @@ private:
     void Place(Controle controle, const QRectF& lugar);
     // Has the window repaint an area just drawn.
     void Show(const QRect& area);
-    QSettings& Settings();
 
     FormWindow& janela_;
     CoordinateMap mapa_;
@@ -111,6 +114,6 @@ private:
     // What has been drawn since the window last read the image, as of that reading.
     QRect aRepintar_;
     quint64 leituras_ = 0;
-    // Opened on the first setting asked for, and kept: opening finds and reads the files again.
-    std::unique_ptr<QSettings> ajustes_;
+    QtMessages mensagens_;
+    QtSettings ajustes_;
 };
