@@ -1,51 +1,64 @@
-// The yardstick for the program's start-up: a plain Qt Widgets window with as many controls
-// of the same kinds (an edit box, three labels and a word-wrapped one, two check boxes, eight
-// buttons, a spin box, a slider and a plain widget), no drawing of its own.
+// The yardstick for the program's start-up: a plain Qt Widgets window with the program's
+// controls, each of its kind, caption, face and size, and the title and credits the program
+// prints, painted in their faces by plain QPainter calls. Nothing else: no settings, no
+// translations, no kept image, no layout to the screen.
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
+#include <QPainter>
 #include <QWidget>
 
+#include "DesignedControls.h"
 #include "FirstFrame.h"
+#include "FontFaces.h"
+#include "QtConversions.h"
+#include "Textos.h"
+
+namespace {
+
+// The program's client area on a 1024 x 768 screen, and its units' scale there.
+constexpr int kWidth = 978, kHeight = 734;
+constexpr double kScale = 734.0 / 1024;
+
+class Captions : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pintor(this);
+        pintor.fillRect(rect(), Qt::white);
+        pintor.setFont(ProgramFont("comic sans ms", 36 * kScale));
+        pintor.setPen(QColor(16, 80, 150));
+        pintor.drawText(QPointF(430 * kScale + 25, 10 * kScale + 40), ToQString(Texto::Titulo));
+        pintor.setFont(ProgramFont("ARIAL", 10.5 * kScale));
+        pintor.setPen(Qt::black);
+        const qreal linha = pintor.fontMetrics().height();
+        qreal y = 550 * kScale;
+        for (const std::string& texto : Linhas(Catalogo(Texto::Creditos)))
+            pintor.drawText(QPointF(50, y += linha), ToQString(texto));
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication aplicacao(argc, argv);
-    QWidget janela;
+    InstallFontSubstitutes();
+    Captions janela;
     janela.setWindowTitle("Minimal");
-    janela.resize(978, 734);  // the program's client area on a 1024 x 768 screen
-    auto* caixa = new QLineEdit("4", &janela);
-    caixa->setGeometry(38, 102, 47, 41);
-    (new QLabel("Ordem:", &janela))->setGeometry(10, 6, 119, 33);
-    (new QLabel("(de 3 a 30)", &janela))->setGeometry(10, 54, 117, 31);
-    (new QCheckBox("Ver etapas", &janela))->setGeometry(22, 282, 103, 23);
-    int topo = 170;
-    for (const char* texto : {"Iniciar", "Próxima", "Fechar"}) {
-        (new QPushButton(QString::fromUtf8(texto), &janela))->setGeometry(20, topo, 80, 32);
-        topo += 150;
+    janela.resize(kWidth, kHeight);
+    int lugar = 0;
+    QWidget* ordem = nullptr;
+    for (const DesignedControl& d : kDesign) {
+        QWidget* controle = CreateControl(d, &janela);
+        controle->setFont(ProgramFont(d.face, d.pontos * kScale));
+        // Placed roughly where the program puts them, down the two sides of the window.
+        const bool esquerda = lugar % 2 == 0;
+        controle->setGeometry(esquerda ? 40 : 840, 20 + (lugar / 2) * 70, 120, 40);
+        ++lugar;
+        if (d.controle == Controle::txtOrdem)
+            ordem = controle;
     }
-    topo = 80;
-    for (const char* texto : {"Início", "Fim", "Anterior", "Reproduzir"}) {
-        (new QPushButton(QString::fromUtf8(texto), &janela))->setGeometry(850, topo, 80, 28);
-        topo += 34;
-    }
-    auto* velocidade = new QSpinBox(&janela);
-    velocidade->setSuffix(" passos/s");
-    velocidade->setGeometry(850, 220, 120, 26);
-    (new QLabel("passo 0 de 0", &janela))->setGeometry(850, 250, 120, 20);
-    (new QSlider(Qt::Horizontal, &janela))->setGeometry(850, 272, 120, 22);
-    (new QCheckBox("Explicar", &janela))->setGeometry(850, 300, 120, 20);
-    auto* explicacao = new QLabel(&janela);
-    explicacao->setWordWrap(true);
-    explicacao->setGeometry(850, 324, 120, 236);
-    (new QPushButton(QString::fromUtf8("Exportar…"), &janela))->setGeometry(850, 670, 120, 22);
-    (new QWidget(&janela))->setGeometry(400, 300, 200, 200);
     FirstFrame::WatchIfAsked(janela);
     janela.show();
-    caixa->setFocus();
+    ordem->setFocus();
     return aplicacao.exec();
 }
