@@ -1,41 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Construcao.h"
-#include "DesenhoTabuleiro.h"
-#include "SceneRecorder.h"
+#include "Cenas.h"
 
 namespace {
-
-Etapas Gravada(int n)
-{
-    Grade grade;
-    return Etapas(*GravaConstrucao(static_cast<std::int16_t>(n), grade));
-}
-
-// A board of order n drawn into a scene, with or without its explanation; each drawing's
-// scene follows whatever the same drawing drew before.
-struct Desenho {
-    EstadoFormulario estado;
-    SceneRecorder gravador;
-    DesenhoTabuleiro desenho{estado, gravador};
-    Etapas etapas;
-
-    Desenho(int n, bool explicar) : etapas(Gravada(n))
-    {
-        desenho.DefineExplicacao(explicar);
-        desenho.DefineMetricas(static_cast<std::int16_t>(n));
-    }
-    Scene NoPasso(int k)
-    {
-        etapas.VaiPara(k);
-        const std::size_t antes = gravador.Recorded().items.size();
-        desenho.DesenhaNoPasso(etapas);
-        Scene cena;
-        cena.items.assign(gravador.Recorded().items.begin() + static_cast<std::ptrdiff_t>(antes),
-                          gravador.Recorded().items.end());
-        return cena;
-    }
-};
 
 // Where two scenes part, for a failure's message: the first item that differs.
 std::string Diferenca(const Scene& a, const Scene& b)
@@ -87,6 +54,33 @@ TEST(CenaDoQuadro, TheSameStepGivesTheSameSceneHoweverItIsReached)
             d.NoPasso(0);
             EXPECT_EQ(Diferenca(d.NoPasso(k), direto), "")
                 << "order " << n << (explicar ? ", explained" : "");
+        }
+}
+
+// Every stroke is drawn at a width the drawing sets itself, whatever the surface was left with:
+// the grid's two pixels for the board, its marks and the sums of rows and columns, and thinner
+// for the lines leading to the diagonals' sums.
+TEST(CenaDoQuadro, EveryStrokeHasTheDrawingsOwnWidthWhateverWasDrawnBefore)
+{
+    for (bool explicar : {false, true})
+        for (int n : {5, 8, 10}) {
+            Desenho d(n, explicar);
+            for (int k : {0, d.etapas.Total() / 2, d.etapas.Total()}) {
+                d.gravador.SetLineWidth(7);
+                for (const SceneItem& item : d.NoPasso(k).items) {
+                    if (item.kind != SceneItem::Kind::Line && item.kind != SceneItem::Kind::Box)
+                        continue;
+                    const bool diagonal =
+                        item.meaning.what == Shows::DiagonalSum || item.meaning.what == Shows::AntidiagonalSum;
+                    ASSERT_NE(item.lineWidth, 7) << "order " << n << ", step " << k;
+                    if (!diagonal) {
+                        ASSERT_EQ(item.lineWidth, 2) << "order " << n << ", step " << k << ", a stroke showing "
+                                                     << int(item.meaning.what);
+                    } else if (item.kind == SceneItem::Kind::Line) {
+                        ASSERT_LT(item.lineWidth, 2) << "the thin line leading to a diagonal's sum";
+                    }
+                }
+            }
         }
 }
 
