@@ -15,9 +15,8 @@ Etapas Gravada(int n)
 // A board of order n drawn into a scene, with or without its explanation; each drawing's
 // scene follows whatever the same drawing drew before.
 struct Desenho {
-    EstadoFormulario estado;
     SceneRecorder gravador;
-    DesenhoTabuleiro desenho{estado, gravador};
+    DesenhoTabuleiro desenho{gravador};
     Etapas etapas;
 
     Desenho(int n, bool explicar) : etapas(Gravada(n))

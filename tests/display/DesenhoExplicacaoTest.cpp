@@ -39,7 +39,7 @@ std::vector<std::string> Argumentos(const std::string& chamada)
 
 Figura DesdeOFundo(const Quadro& q)
 {
-    const int n = q.estado.Ordem, lado = q.estado.Lado, x0 = q.estado.Esquerda, y0 = q.estado.Topo;
+    const int n = q.Tabuleiro().Ordem, lado = q.Tabuleiro().Lado, x0 = q.Tabuleiro().Esquerda, y0 = q.Tabuleiro().Topo;
     const std::string fundo = "DrawBox(" + std::to_string(x0) + "," + std::to_string(y0) + "," +
                               std::to_string(x0 + n * lado) + "," + std::to_string(y0 + n * lado) + ",0)";
     Figura f;
@@ -73,6 +73,7 @@ struct Explicado : Quadro {
     }
     bool Dentro(float x, float y) const
     {
+        const GeometriaDoTabuleiro& estado = Tabuleiro();
         const float x0 = static_cast<float>(estado.Esquerda), y0 = static_cast<float>(estado.Topo);
         const float lado = static_cast<float>(estado.Ordem * estado.Lado);
         return x > x0 && y > y0 && x < x0 + lado && y < y0 + lado;
@@ -80,6 +81,7 @@ struct Explicado : Quadro {
     // The cell holding the point, or (0, 0) outside the board.
     std::pair<int, int> Celula(float x, float y) const
     {
+        const GeometriaDoTabuleiro& estado = Tabuleiro();
         const float cx = (x - static_cast<float>(estado.Esquerda)) / static_cast<float>(estado.Lado);
         const float cy = (y - static_cast<float>(estado.Topo)) / static_cast<float>(estado.Lado);
         if (cx < 0 || cy < 0 || cx >= static_cast<float>(estado.Ordem) || cy >= static_cast<float>(estado.Ordem))
@@ -101,8 +103,8 @@ TEST_P(SomasNoPasso, AreTheSumsOfTheNumbersOnTheBoardAndOnlyTheMagicOnesAreBoxed
     Explicado q(n, passo);
     const Grade celulas = q.Desenhado().celulas;
     const Figura f = DesdeOFundo(q);
-    const float direita = static_cast<float>(q.estado.Esquerda + n * q.estado.Lado);
-    const float base = static_cast<float>(q.estado.Topo + n * q.estado.Lado);
+    const float direita = static_cast<float>(q.Tabuleiro().Esquerda + n * q.Tabuleiro().Lado);
+    const float base = static_cast<float>(q.Tabuleiro().Topo + n * q.Tabuleiro().Lado);
 
     std::map<std::string, int> esperadas, mostradas;
     for (int i = 1; i <= n; ++i) {
@@ -126,7 +128,7 @@ TEST_P(SomasNoPasso, AreTheSumsOfTheNumbersOnTheBoardAndOnlyTheMagicOnesAreBoxed
         const int v = std::stoi(t.texto);
         std::string linha;
         if (t.x > direita)
-            linha = t.y < static_cast<float>(q.estado.Topo) ? "antidiagonal"
+            linha = t.y < static_cast<float>(q.Tabuleiro().Topo) ? "antidiagonal"
                     : t.y >= base                           ? "diagonal"
                                                             : "row " + std::to_string(q.Celula(direita - 1, t.y).first);
         else
@@ -281,8 +283,8 @@ TEST(PadraoDoMetodo, TheDiagonalCellsOfEveryFourByFourBlockAreFilledApartFromThe
     for (int i = 1; i <= 8; ++i) {
         for (int j = 1; j <= 8; ++j) {
             // A tinted box lies on the grid lines round its cell, as a written cell's does.
-            const float x = static_cast<float>(q.estado.Esquerda + (j - 1) * q.estado.Lado);
-            const float y = static_cast<float>(q.estado.Topo + (i - 1) * q.estado.Lado);
+            const float x = static_cast<float>(q.Tabuleiro().Esquerda + (j - 1) * q.Tabuleiro().Lado);
+            const float y = static_cast<float>(q.Tabuleiro().Topo + (i - 1) * q.Tabuleiro().Lado);
             const Figura f = DesdeOFundo(q);
             const bool tingida = std::any_of(f.caixas.begin(), f.caixas.end(), [&](const Traco& c) {
                 return c.x1 == x && c.y1 == y;

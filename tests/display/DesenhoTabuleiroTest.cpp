@@ -22,9 +22,9 @@ TEST_P(TabuleiroDaOrdem, IsCentredWithItsClassMetricsFramedAndRuled)
     Quadro q;
     q.Inicia(t.ordem);
 
-    EXPECT_EQ(q.estado.Lado, t.lado);
-    EXPECT_EQ(q.estado.Esquerda, t.esquerda);
-    EXPECT_EQ(q.estado.Topo, t.topo);
+    EXPECT_EQ(q.Tabuleiro().Lado, t.lado);
+    EXPECT_EQ(q.Tabuleiro().Esquerda, t.esquerda);
+    EXPECT_EQ(q.Tabuleiro().Topo, t.topo);
     const auto& c = q.superficie.chamadas;
     const auto fonte = std::find(c.begin(), c.end(), "SetFontName(ARIAL)");
     ASSERT_GE(c.end() - fonte, 15);
@@ -83,12 +83,11 @@ TEST_P(NumeroNaCelula, ClearsTheCellWithinItsGridLinesAndCentresTheNumberInIt)
     const Celula& c = GetParam();
     Quadro q;
     q.desenho.DefineMetricas(3);
-    q.estado.Lado = static_cast<std::int16_t>(c.lado);
-    q.estado.Esquerda = static_cast<std::int16_t>(c.esquerda);
-    q.estado.Topo = static_cast<std::int16_t>(c.topo);
+    const GeometriaDoTabuleiro tabuleiro{3, static_cast<std::int16_t>(c.esquerda), static_cast<std::int16_t>(c.topo),
+                                         static_cast<std::int16_t>(c.lado)};
     q.superficie.Limpa();
 
-    q.desenho.DesenhaCelula(c.i, c.j, static_cast<std::int16_t>(c.valor));
+    q.desenho.DesenhaCelula(tabuleiro, c.i, c.j, static_cast<std::int16_t>(c.valor));
 
     // The box's outline goes over the grid lines as they are, so that no line grows wider; the
     // number is centred by the surface, whatever its digits.
@@ -119,7 +118,7 @@ TEST(DesenhoTabuleiro, EndsAFinishedBoardWithTheCaptionTheSumAndTheFocusOnTheBoa
             "SetTextX(12)", "PrintLine(\"uma diagonal:\")",
             "SetTextX(40)", "SetTextY(490)", "SetFontSize(20)", "PrintLine( " + std::to_string(soma) + ")"}));
         EXPECT_EQ(c.back(), "SetFocus(picQuadro)");
-        EXPECT_EQ(q.estado.Soma, soma);
+        EXPECT_EQ(q.Desenhado().soma, soma);
     }
 }
 
