@@ -42,16 +42,15 @@ public:
 // The cells' type size by order, as the program chooses it.
 double PontosDasCelulas(int n)
 {
-    EstadoFormulario estado;
     TypeSizeListener ouvinte;
-    DesenhoTabuleiro(estado, ouvinte).DefineMetricas(std::int16_t(n));
+    DesenhoTabuleiro(ouvinte).DefineMetricas(std::int16_t(n));
     return ouvinte.pontos;
 }
 
 }  // namespace
 
-BoardFloor::BoardFloor(QImage& imagem, const EstadoFormulario& estado, const Construcao& construcao)
-    : imagem_(imagem), estado_(estado), construcao_(construcao)
+BoardFloor::BoardFloor(QImage& imagem, const GeometriaDoTabuleiro& tabuleiro, const Construcao& construcao)
+    : imagem_(imagem), tabuleiro_(tabuleiro), construcao_(construcao)
 {
     Reshape();
 }
@@ -206,8 +205,8 @@ void BoardFloor::Redraw()
 
 void BoardFloor::Board(QPainter& pintor)
 {
-    const int n = construcao_.ordem, lado = estado_.Lado;
-    const int esquerda = estado_.Esquerda, topo = estado_.Topo;
+    const int n = construcao_.ordem, lado = tabuleiro_.Lado;
+    const int esquerda = tabuleiro_.Esquerda, topo = tabuleiro_.Topo;
     const int direita = esquerda + n * lado, base = topo + n * lado;
     Box(pintor, esquerda, topo, direita, base, kPreto, &kTabuleiro);
     Box(pintor, esquerda - 2, topo - 2, direita + 2, base + 2, kMoldura, nullptr);
@@ -232,8 +231,8 @@ void BoardFloor::Cells(QPainter& pintor, int agora)
 
 void BoardFloor::Cell(QPainter& pintor, const Escrita& p)
 {
-    const int lado = estado_.Lado;
-    const int x = estado_.Esquerda + (p.coluna - 1) * lado, y = estado_.Topo + (p.linha - 1) * lado;
+    const int lado = tabuleiro_.Lado;
+    const int x = tabuleiro_.Esquerda + (p.coluna - 1) * lado, y = tabuleiro_.Topo + (p.linha - 1) * lado;
     Box(pintor, x, y, x + lado, y + lado, kPreto, &kTabuleiro);
     // The middle between the box's lines, the number's ink centred on it.
     const QPointF centro = QPointF(Pixel(x, y) + Pixel(x + lado, y + lado)) / 2;

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "Construcao.h"
-#include "EstadoFormulario.h"
+#include "DesenhoTabuleiro.h"
 
 // The least a board can cost with plain QPainter: the program's pixels drawn straight into an
 // image of its client area, lines and boxes as whole-pixel rectangles, numbers as glyph runs
 // shaped beforehand from one layout of every pair of their characters. Only what the program's
-// own drawing needs is known here: the board's metrics from the form state and the board's
+// own drawing needs is known here: where the window's drawing put the board and the board's
 // drawing, the recorded construction, and how the layout's units and type are fitted into a
 // client area of the image's size.
 class BoardFloor {
 public:
-    // The image keeps the client area's size and resolution; the form state holds the board's metrics.
-    BoardFloor(QImage& imagem, const EstadoFormulario& estado, const Construcao& construcao);
+    // The image keeps the client area's size and resolution; tabuleiro is where the board stands.
+    BoardFloor(QImage& imagem, const GeometriaDoTabuleiro& tabuleiro, const Construcao& construcao);
 
     // What the program draws when the shown step goes from antes to agora.
     void Move(int antes, int agora);
@@ -68,7 +68,7 @@ private:
 
     QImage& imagem_;
     // Copies: the program replaces its construction on every Start.
-    const EstadoFormulario estado_;
+    const GeometriaDoTabuleiro tabuleiro_;
     const Construcao construcao_;
     // Client pixels per logical unit, the same across and down, and where the units' origin lands.
     double escala_ = 1;

@@ -28,7 +28,7 @@ void Replay(benchmark::State& estado, Preparar preparar, Destino destino, Mover 
         return;
     }
     FloorComparison comparacao(p);
-    BoardFloor piso(comparacao.FloorImage(), p.form.Estado(), p.form.Andamento().Modelo()->Gravada());
+    BoardFloor piso(comparacao.FloorImage(), p.form.Tabuleiro(), p.form.Andamento().Modelo()->Gravada());
     for (auto _ : estado) {
         preparar(p);
         const int antes = Shown(p), agora = destino(p);

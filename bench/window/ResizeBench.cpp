@@ -66,7 +66,7 @@ void ResizeWindow(benchmark::State& estado)
             return;
         }
         imagens[i] = p.window.Image().copy();
-        pisos.push_back(std::make_unique<BoardFloor>(imagens[i], p.form.Estado(), construcao));
+        pisos.push_back(std::make_unique<BoardFloor>(imagens[i], p.form.Tabuleiro(), construcao));
     }
     p.window.resize(tamanhos[0]);
     QApplication::processEvents();

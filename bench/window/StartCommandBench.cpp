@@ -16,7 +16,7 @@ void StartCommand(benchmark::State& estado)
         return;
     }
     FloorComparison comparacao(p);
-    BoardFloor piso(comparacao.FloorImage(), p.form.Estado(), p.form.Andamento().Modelo()->Gravada());
+    BoardFloor piso(comparacao.FloorImage(), p.form.Tabuleiro(), p.form.Andamento().Modelo()->Gravada());
     for (auto _ : estado)
         if (!comparacao.Time(estado, [&] { p.form.cmdIniciar_Click(); }, [&] { piso.Start(); }))
             return;

@@ -8,13 +8,12 @@ ComandoIniciar::ComandoIniciar(EstadoFormulario& estado, Controls& controles, De
 {
 }
 
-void ComandoIniciar::cmdIniciar_Click()
+void ComandoIniciar::cmdIniciar_Click(std::int16_t n)
 {
-    const std::int16_t n = estado_.Ordem;
     std::optional<Construcao> construcao = GravaConstrucao(n, estado_.Matriz);
     if (!construcao)
         return;
     desenho_.DefineMetricas(n);
-    desenho_.ColocaControleDoQuadro(controles_, n);
+    desenho_.ColocaControleDoQuadro(controles_);
     reproducao_.Comeca(std::move(*construcao), controles_.CheckBoxValue(Controle::chkPausado) == 1);
 }

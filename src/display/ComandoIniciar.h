@@ -5,14 +5,14 @@
 #include "EstadoFormulario.h"
 #include "Reproducao.h"
 
-// "Iniciar": records the construction of Ordem into Matriz and hands it to the stepping,
+// "Iniciar": records the construction of an order into Matriz and hands it to the stepping,
 // which draws its board at the first step with "Ver etapas" ticked, else finished.
 class ComandoIniciar {
 public:
     ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoTabuleiro& desenho, Reproducao& reproducao);
 
     // Does nothing for an order outside 3..30. Whatever ran before is dropped.
-    void cmdIniciar_Click();
+    void cmdIniciar_Click(std::int16_t n);
 
 private:
     EstadoFormulario& estado_;

@@ -48,8 +48,7 @@ void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float
 
 }  // namespace
 
-DesenhoTabuleiro::DesenhoTabuleiro(EstadoFormulario& estado, DrawingSurface& superficie)
-    : estado_(estado), superficie_(superficie), explicacao_(superficie)
+DesenhoTabuleiro::DesenhoTabuleiro(DrawingSurface& superficie) : superficie_(superficie), explicacao_(superficie)
 {
 }
 
@@ -60,38 +59,38 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
     while (n >= TabelaDeMetricas[classe].ordemAbaixoDe)
         ++classe;
     const Metricas& m = TabelaDeMetricas[classe];
-    estado_.Lado = m.lado;
+    const std::int16_t Lado = m.lado;
     pontos_ = m.pontos;
     superficie_.SetFontSize(m.pontos);
     fonteDasCelulas_ = true;
 
     // An even board is centred on (640, 540), an odd one half a cell right and down of it.
     const float metade = std::floor(static_cast<float>(n) / 2.0f);
-    const auto recuo = static_cast<std::int16_t>(std::nearbyint(metade * static_cast<float>(estado_.Lado)));
-    estado_.Esquerda = static_cast<std::int16_t>(640 - recuo);
-    estado_.Topo = static_cast<std::int16_t>(540 - recuo);
+    const auto recuo = static_cast<std::int16_t>(std::nearbyint(metade * static_cast<float>(Lado)));
+    tabuleiro_ = {n, static_cast<std::int16_t>(640 - recuo), static_cast<std::int16_t>(540 - recuo), Lado};
+    explicada_ = explicar_;
     if (explicar_)
-        AbreEspacoParaExplicar(n);
+        AbreEspacoParaExplicar();
 }
 
-void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
+void DesenhoTabuleiro::AbreEspacoParaExplicar()
 {
     // What the boards' area holds across and down: from the left column to the playback one,
     // and from under the title to the foot of the largest frames, less the board's control
     // round what is drawn.
     constexpr float Largura = 922 - 2 * FolgaDoFoco, Altura = 924 - 2 * FolgaDoFoco, CentroX = 641, CentroY = 540;
 
-    GeometriaExplicada& g = geometria_;
-    g.n = n;
+    const int n = tabuleiro_.Ordem;
+    GeometriaExplicada& g = medidas_;
     g.pontos = std::min(pontos_, 14.0f);
     const float em = g.pontos * UnidadesPorPonto;
     g.alturaDaLinha = std::ceil(em * 1.15f);
     // Room for any sum a line can have on the way, up to n times n * n.
     const int digitos = static_cast<int>(std::to_string(n * n * n).size());
     g.larguraDaSoma = std::ceil(F(digitos) * LarguraDoAlgarismo * em) + 4;
-    g.margem = std::max(16.0f, std::round(F(estado_.Lado) / 3));
+    g.margem = std::max(16.0f, std::round(F(tabuleiro_.Lado) / 3));
 
-    int lado = estado_.Lado;
+    int lado = tabuleiro_.Lado;
     auto cabe = [&](int l) {
         g.linhasDeSomas = g.larguraDaSoma + 4 <= F(l) ? 1 : 2;
         const float largura = 2 * g.margem + g.larguraDaSoma + F(n * l) + 2;
@@ -100,61 +99,70 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar(int n)
     };
     while (lado > 8 && !cabe(lado))
         --lado;
-    if (lado != estado_.Lado) {
-        const float f = F(lado) / F(estado_.Lado);
-        estado_.Lado = static_cast<std::int16_t>(lado);
+    if (lado != tabuleiro_.Lado) {
+        const float f = F(lado) / F(tabuleiro_.Lado);
+        tabuleiro_.Lado = static_cast<std::int16_t>(lado);
         pontos_ *= f;
         superficie_.SetFontSize(pontos_);
         g.pontos = std::min(g.pontos, pontos_);
     }
-    g.lado = lado;
     const float largura = 2 * g.margem + g.larguraDaSoma + F(n * lado);
     const float altura = 2 * g.margem + g.alturaDaLinha + g.AlturaDasSomas() + F(n * lado);
-    g.esquerda = static_cast<int>(std::lround(CentroX - largura / 2 + g.margem));
-    g.topo = static_cast<int>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
-    estado_.Esquerda = static_cast<std::int16_t>(g.esquerda);
-    estado_.Topo = static_cast<std::int16_t>(g.topo);
+    tabuleiro_.Esquerda = static_cast<std::int16_t>(std::lround(CentroX - largura / 2 + g.margem));
+    tabuleiro_.Topo = static_cast<std::int16_t>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
 }
 
-void DesenhoTabuleiro::ColocaControleDoQuadro(Controls& controles, int n)
+GeometriaExplicada DesenhoTabuleiro::Explicada() const
 {
-    const Retangulo r = Extensao(n);
-    const float folga = explicar_ && geometria_.n == n ? FolgaDoFoco : 3;
+    GeometriaExplicada g = medidas_;
+    g.n = tabuleiro_.Ordem;
+    g.esquerda = tabuleiro_.Esquerda;
+    g.topo = tabuleiro_.Topo;
+    g.lado = tabuleiro_.Lado;
+    return g;
+}
+
+void DesenhoTabuleiro::ColocaControleDoQuadro(Controls& controles)
+{
+    const Retangulo r = Extensao();
+    const float folga = ComExplicacao() ? FolgaDoFoco : 3;
     controles.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
                            r.y2 - r.y1 + 2 * folga);
 }
 
-DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao(int n) const
+DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao() const
 {
-    if (explicar_ && geometria_.n == n)
-        return {geometria_.X1() - 1, geometria_.Y1() - 1, geometria_.X2() + 1, geometria_.Y2() + 1};
+    if (ComExplicacao()) {
+        const GeometriaExplicada g = Explicada();
+        return {g.X1() - 1, g.Y1() - 1, g.X2() + 1, g.Y2() + 1};
+    }
     // The frame's two-pixel line lies outside the board by up to three units.
-    const float lado = F(n * estado_.Lado);
-    return {F(estado_.Esquerda) - 3, F(estado_.Topo) - 3, F(estado_.Esquerda) + lado + 3, F(estado_.Topo) + lado + 3};
+    const GeometriaDoTabuleiro& t = tabuleiro_;
+    const float lado = F(t.Ordem * t.Lado);
+    return {F(t.Esquerda) - 3, F(t.Topo) - 3, F(t.Esquerda) + lado + 3, F(t.Topo) + lado + 3};
 }
 
 void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
 {
     // Whatever was printed since, the title and the credits among them, left its own type.
     fonteDasCelulas_ = false;
-    const int n = etapas.Gravada().ordem;
     if (explicar_) {
         // The sums and marks round the board change with every step.
-        const Retangulo r = Extensao(n);
+        const Retangulo r = Extensao();
         FundoBranco(superficie_, r.x1, r.y1, r.x2, r.y2);
     }
-    DesenhaVazio(n);
+    DesenhaVazio(tabuleiro_);
     const auto& passos = etapas.Gravada().passos;
     const int k = etapas.Passo();
     for (int s = 0; s < k; ++s) {
         // A number written over later in the first k steps would only be boxed over again.
         passos[static_cast<std::size_t>(s)].ParaCadaEscrita([&](const Escrita& e) {
             if (e.proximaEscrita >= k)
-                DesenhaCelula(e.linha, e.coluna, e.valor);
+                DesenhaCelula(tabuleiro_, e.linha, e.coluna, e.valor);
         });
     }
     if (explicar_) {
-        explicacao_.Desenha(geometria_, etapas);
+        explicacao_.Desenha(Explicada(), etapas);
         fonteDasCelulas_ = false;
     }
 }
@@ -168,12 +176,12 @@ void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
     const auto& passos = etapas.Gravada().passos;
     for (int s = de; s < etapas.Passo(); ++s)
         passos[static_cast<std::size_t>(s)].ParaCadaEscrita(
-            [this](const Escrita& e) { DesenhaCelula(e.linha, e.coluna, e.valor); });
+            [this](const Escrita& e) { DesenhaCelula(tabuleiro_, e.linha, e.coluna, e.valor); });
 }
 
-void DesenhoTabuleiro::DesenhaVazio(int n)
+void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoTabuleiro& tabuleiro)
 {
-    const int esquerda = estado_.Esquerda, topo = estado_.Topo, lado = estado_.Lado;
+    const int n = tabuleiro.Ordem, esquerda = tabuleiro.Esquerda, topo = tabuleiro.Topo, lado = tabuleiro.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
 
     superficie_.Describe({Shows::Board});
@@ -214,15 +222,17 @@ void DesenhoTabuleiro::UsaFonteDasCelulas()
     fonteDasCelulas_ = true;
 }
 
-void DesenhoTabuleiro::DesenhaCelula(int i, int j, std::int16_t valor)
+void DesenhoTabuleiro::DesenhaCelula(const GeometriaDoTabuleiro& tabuleiro, int i, int j, std::int16_t valor)
 {
     UsaFonteDasCelulas();
-    const float x1 = F(estado_.Esquerda + (j - 1) * estado_.Lado), y1 = F(estado_.Topo + (i - 1) * estado_.Lado);
-    const float x2 = x1 + F(estado_.Lado), y2 = y1 + F(estado_.Lado);
+    const float x1 = F(tabuleiro.Esquerda + (j - 1) * tabuleiro.Lado);
+    const float y1 = F(tabuleiro.Topo + (i - 1) * tabuleiro.Lado);
+    const float x2 = x1 + F(tabuleiro.Lado), y2 = y1 + F(tabuleiro.Lado);
 
     // Outlined on the grid lines round the cell, as they were drawn: an earlier number goes, and
     // a written cell leaves every line of the grid one line wide, as an empty one does.
-    const Cor fundo = explicar_ ? DesenhoExplicacao::CorDaCelula(geometria_.n, i, j, CorDoTabuleiro) : CorDoTabuleiro;
+    const Cor fundo =
+        explicar_ ? DesenhoExplicacao::CorDaCelula(tabuleiro.Ordem, i, j, CorDoTabuleiro) : CorDoTabuleiro;
     superficie_.Describe({Shows::Cell, i, j, valor});
     superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
@@ -250,11 +260,11 @@ void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
         superficie_.PrintLine(linha);
     }
 
-    estado_.Soma = CalculaSoma(n);
+    const std::int16_t Soma = CalculaSoma(n);
     superficie_.SetTextX(40);
     superficie_.SetTextY(490);
     superficie_.SetFontSize(20);
-    superficie_.PrintLine(estado_.Soma);
+    superficie_.PrintLine(Soma);
 }
 
 void DesenhoTabuleiro::LimpaAreaDosTabuleiros()

@@ -5,21 +5,28 @@
 #include "Controls.h"
 #include "DesenhoExplicacao.h"
 #include "DrawingSurface.h"
-#include "EstadoFormulario.h"
 #include "Etapas.h"
 
 // The board colour, shared by the board's background and every cell box.
 constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
 
-// Draws a board from state: the order's metrics in the form state and the model's step. The
-// same state always gives the same picture, however it was reached.
+// Where a board stands in the layout: its order, the left and top edges of its cells and the
+// side of one, in whole logical units, so that every grid line falls on a unit.
+struct GeometriaDoTabuleiro {
+    std::int16_t Ordem = 0, Esquerda = 0, Topo = 0, Lado = 0;
+    bool operator==(const GeometriaDoTabuleiro&) const = default;
+};
+
+// Draws a board from its metrics and the model's step. The same metrics and step always give
+// the same picture, however they were reached.
 class DesenhoTabuleiro {
 public:
-    DesenhoTabuleiro(EstadoFormulario& estado, DrawingSurface& superficie);
+    explicit DesenhoTabuleiro(DrawingSurface& superficie);
 
-    // Cell side, insets, type size and origin for the order, leaving room for the sums when
-    // explaining.
+    // Cell side, type size and origin for the order, leaving room for the sums when explaining.
     void DefineMetricas(std::int16_t n);
+    // Where the board of the last metrics stands: every later drawing puts it there.
+    const GeometriaDoTabuleiro& Tabuleiro() const { return tabuleiro_; }
     // Whether the board shows its explanation: the marks of the step and the live sums.
     void DefineExplicacao(bool explicar) { explicar_ = explicar; }
     bool Explicando() const { return explicar_; }
@@ -27,37 +34,43 @@ public:
     struct Retangulo {
         float x1, y1, x2, y2;
     };
-    Retangulo Extensao(int n) const;
+    Retangulo Extensao() const;
     // Background, frame and grid, then every number shown at the model's step, in the order
     // they were placed.
     void DesenhaNoPasso(const Etapas& etapas);
     // A board drawn at step `de` brought forward to the model's step: only the cells written
     // since, unless it shows its explanation, whose marks elsewhere follow the step.
     void DesenhaAvanco(const Etapas& etapas, int de);
-    // One number in its cell; the box clears whatever the cell showed before.
-    void DesenhaCelula(int i, int j, std::int16_t valor);
-    // The four caption lines and the magic sum of the order, which goes into Soma.
+    // One number in its cell of the board at `tabuleiro`; the box clears whatever the cell
+    // showed before.
+    void DesenhaCelula(const GeometriaDoTabuleiro& tabuleiro, int i, int j, std::int16_t valor);
+    // The four caption lines and the magic sum of the order.
     void EscreveLegendaESoma(std::int16_t n);
     // Wipes the caption and the sum: a board that is not finished has no sum yet.
     void ApagaLegendaESoma();
     // Wipes the area any board of 3 to 30 can take, frame and explanation included.
     void LimpaAreaDosTabuleiros();
     // The board's control round the board and what goes with it, to show the focus there.
-    void ColocaControleDoQuadro(Controls& controles, int n);
+    void ColocaControleDoQuadro(Controls& controles);
 
 private:
-    void DesenhaVazio(int n);
+    void DesenhaVazio(const GeometriaDoTabuleiro& tabuleiro);
     // Room round the board for the sums and the arrows: a board that would not fit with them
-    // takes smaller cells, its type and insets in proportion, and is centred with them.
-    void AbreEspacoParaExplicar(int n);
+    // takes smaller cells, its type in proportion, and is centred with them.
+    void AbreEspacoParaExplicar();
+    // Whether the last metrics left that room, and the explanation's place round the board.
+    bool ComExplicacao() const { return explicar_ && explicada_; }
+    GeometriaExplicada Explicada() const;
     void UsaFonteDasCelulas();
 
-    EstadoFormulario& estado_;
     DrawingSurface& superficie_;
+    GeometriaDoTabuleiro tabuleiro_;
     float pontos_ = 0;
     bool explicar_ = false;
+    bool explicada_ = false;
     DesenhoExplicacao explicacao_;
-    GeometriaExplicada geometria_;
+    // The explanation's own measures, type and sums' room: the board's come from tabuleiro_.
+    GeometriaExplicada medidas_;
     // Whether the surface's font is the cells' one: the caption and the sum change it.
     bool fonteDasCelulas_ = false;
 };

@@ -7,7 +7,7 @@ constexpr Cor Preto = Rgb(0, 0, 0);
 }  // namespace
 
 QuadroAvulso::QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar)
-    : superficie_(superficie), desenho_(estado_, superficie), ordem_(ordem)
+    : superficie_(superficie), desenho_(superficie)
 {
     desenho_.DefineExplicacao(explicar);
     desenho_.DefineMetricas(ordem);

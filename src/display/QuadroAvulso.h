@@ -4,7 +4,6 @@
 
 #include "DesenhoTabuleiro.h"
 #include "DrawingSurface.h"
-#include "EstadoFormulario.h"
 #include "Etapas.h"
 
 // One board drawn alone on a surface of its own, as the window draws it: for a file, with
@@ -14,7 +13,7 @@ public:
     QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar);
 
     // What the board takes in the window's layout, frame and explanation included.
-    DesenhoTabuleiro::Retangulo Extensao() const { return desenho_.Extensao(ordem_); }
+    DesenhoTabuleiro::Retangulo Extensao() const { return desenho_.Extensao(); }
     // The board at the model's step.
     void Desenha(const Etapas& etapas);
     // The finished square with only the cells for which mostra(i, j) holds filled in.
@@ -23,13 +22,11 @@ public:
     // The board drawn at step `de` brought forward to the model's step.
     void Avanca(const Etapas& etapas, int de);
     // One cell changed on a board already drawn.
-    void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(i, j, valor); }
+    void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(desenho_.Tabuleiro(), i, j, valor); }
 
 private:
     DrawingSurface& superficie_;
-    EstadoFormulario estado_;
     DesenhoTabuleiro desenho_;
-    std::int16_t ordem_;
 };
 
 template <class Mostra>
@@ -39,8 +36,9 @@ void QuadroAvulso::DesenhaLacunado(const Etapas& etapas, Mostra mostra)
     vazio.Inicio();
     pronto.Fim();
     Desenha(vazio);
-    for (int i = 1; i <= ordem_; ++i)
-        for (int j = 1; j <= ordem_; ++j)
+    const int n = desenho_.Tabuleiro().Ordem;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
             if (mostra(i, j))
-                desenho_.DesenhaCelula(i, j, pronto.Quadro()(i, j));
+                Celula(i, j, pronto.Quadro()(i, j));
 }

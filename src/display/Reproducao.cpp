@@ -169,7 +169,7 @@ void Reproducao::MudaExplicacao(bool explicar)
         // The cells shrink or grow to leave room for the sums, or to take it back.
         const std::int16_t n = etapas_->Gravada().ordem;
         desenho_.DefineMetricas(n);
-        desenho_.ColocaControleDoQuadro(controles_, n);
+        desenho_.ColocaControleDoQuadro(controles_);
         desenho_.LimpaAreaDosTabuleiros();
         Redesenha();
         MostraPosicao();

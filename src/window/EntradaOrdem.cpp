@@ -1,7 +1,8 @@
 #include "EntradaOrdem.h"
 
-#include "Textos.h"
 #include "Regras.h"
+#include "TextoComSinal.h"
+#include "Textos.h"
 
 EntradaOrdem::EntradaOrdem(EstadoFormulario& estado, Controls& controles, Messages& mensagens)
     : estado_(estado), controles_(controles), mensagens_(mensagens)
@@ -69,7 +70,7 @@ void EntradaOrdem::FormaOrdem(const std::string& texto)
             valor = 32767;
     }
     estado_.Ordem = static_cast<std::int16_t>(valor);
-    if (estado_.Ordem > estado_.OrdemMaxima || estado_.Ordem < OrdemMinima)
+    if (estado_.Ordem > OrdemMaxima || estado_.Ordem < OrdemMinima)
         MostraErro();
 }
 
@@ -78,6 +79,8 @@ void EntradaOrdem::MostraErro()
     estado_.EntradaInvalida = true;
     if (calado_)
         return;
-    mensagens_.MessageBox(Preenche(Texto::OrdemErrada, {{"maxima", estado_.OrdemMaximaTexto}}), 16);
+    // The largest order behind its sign position: " 30".
+    const std::string OrdemMaximaTexto = TextoComSinal(OrdemMaxima);
+    mensagens_.MessageBox(Preenche(Texto::OrdemErrada, {{"maxima", OrdemMaximaTexto}}), 16);
     controles_.SetFocus(Controle::txtOrdem);
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "Desenho.h"
-#include "Regras.h"
-#include "TextoComSinal.h"
 #include "Textos.h"
 
 namespace {
@@ -55,7 +53,7 @@ frmQuadrado::frmQuadrado(FormRoles papeis)
       mensagens_(papeis.messages),
       ajustes_(papeis.settings),
       relogio_(papeis.clock),
-      desenho_(estado_, superficie_),
+      desenho_(superficie_),
       reproducao_(controles_, relogio_, desenho_),
       iniciar_(estado_, controles_, desenho_, reproducao_),
       entrada_(estado_, controles_, mensagens_)
@@ -75,8 +73,6 @@ void frmQuadrado::Form_Load()
     }
     reproducao_.Prepara();
 
-    estado_.OrdemMaxima = ::OrdemMaxima;
-    estado_.OrdemMaximaTexto = TextoComSinal(estado_.OrdemMaxima);
     controles_.SetCheckBoxValue(Controle::chkPausado, 0);
     // The explanation stays as the user left it last time.
     const bool explicar = ajustes_.GetSetting(ChaveExplicar, "0") == "1";
@@ -117,27 +113,28 @@ void frmQuadrado::DesenhaTextos()
 void frmQuadrado::AjustaJanelaATela()
 {
     janela_.SetTwipScale();
-    estado_.TwipsPorPixelX = janela_.TwipsPerPixelX();
-    estado_.TwipsPorPixelY = janela_.TwipsPerPixelY();
+    const double TwipsPorPixelX = janela_.TwipsPerPixelX();
+    const double TwipsPorPixelY = janela_.TwipsPerPixelY();
     const float telaLargura = janela_.ScreenWidthTwips();
     const float telaAltura = janela_.ScreenHeightTwips();
-    estado_.LarguraTela = Arredonda16(telaLargura / estado_.TwipsPorPixelX);
-    estado_.AlturaTela = Arredonda16(telaAltura / estado_.TwipsPorPixelY);
+    // The screen in pixels.
+    const std::int16_t LarguraTela = Arredonda16(telaLargura / TwipsPorPixelX);
+    const std::int16_t AlturaTela = Arredonda16(telaAltura / TwipsPorPixelY);
 
     // The outer size less 8 pixels across and 34 down (frame and caption) is 4 : 3.
-    const float proporcao = static_cast<float>(estado_.AlturaTela) / static_cast<float>(estado_.LarguraTela);
+    const float proporcao = static_cast<float>(AlturaTela) / static_cast<float>(LarguraTela);
     if (proporcao <= 0.75f) {
         // As wide as 4 : 3 or wider: full height, centred across.
         janela_.SetWindowHeight(telaAltura);
-        const auto altura = static_cast<std::int16_t>(estado_.AlturaTela - 34);
-        janela_.SetWindowWidth(static_cast<float>((altura / 0.75 + 8) * estado_.TwipsPorPixelX));
+        const auto altura = static_cast<std::int16_t>(AlturaTela - 34);
+        janela_.SetWindowWidth(static_cast<float>((altura / 0.75 + 8) * TwipsPorPixelX));
         janela_.SetWindowTop(0);
         janela_.SetWindowLeft((telaLargura - janela_.WindowWidth()) / 2);
     } else {
         // Taller than 4 : 3: full width, centred down.
         janela_.SetWindowWidth(telaLargura);
-        const auto largura = static_cast<std::int16_t>(estado_.LarguraTela - 8);
-        janela_.SetWindowHeight(static_cast<float>((largura * 0.75 + 34) * estado_.TwipsPorPixelY));
+        const auto largura = static_cast<std::int16_t>(LarguraTela - 8);
+        janela_.SetWindowHeight(static_cast<float>((largura * 0.75 + 34) * TwipsPorPixelY));
         janela_.SetWindowTop((telaAltura - janela_.WindowHeight()) / 2);
         janela_.SetWindowLeft(0);
     }
@@ -147,7 +144,7 @@ void frmQuadrado::cmdIniciar_Click()
 {
     // The box's text, whatever was judged of it before: a wrong one is reported again.
     if (entrada_.Confirma())
-        iniciar_.cmdIniciar_Click();
+        iniciar_.cmdIniciar_Click(estado_.Ordem);
 }
 
 void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
@@ -156,7 +153,7 @@ void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
     if (KeyAscii == '\r') {
         KeyAscii = 0;
         if (entrada_.Confirma())
-            iniciar_.cmdIniciar_Click();
+            iniciar_.cmdIniciar_Click(estado_.Ordem);
         return;
     }
     entrada_.txtOrdem_KeyPress(KeyAscii);

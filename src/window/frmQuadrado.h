@@ -38,6 +38,8 @@ public:
     void Form_KeyDown(Tecla tecla, bool controle) override;
 
     const EstadoFormulario& Estado() const { return estado_; }
+    // Where the board on screen stands, for what reads the window from outside.
+    const GeometriaDoTabuleiro& Tabuleiro() const { return desenho_.Tabuleiro(); }
     const Reproducao& Andamento() const { return reproducao_; }
 
 private:

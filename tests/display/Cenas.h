@@ -22,7 +22,7 @@
 struct Gravacao {
     EstadoFormulario estado;
     SceneRecorder gravador;
-    DesenhoTabuleiro desenho{estado, gravador};
+    DesenhoTabuleiro desenho{gravador};
 
     Scene Grava(const std::function<void()>& desenha)
     {
@@ -108,7 +108,7 @@ struct QuadroEmCena : Gravacao {
     {
         controles.valorCaixa[Controle::chkPausado] = verEtapas ? 1 : 0;
         estado.Ordem = static_cast<std::int16_t>(ordem);
-        return Grava([&] { iniciar.cmdIniciar_Click(); });
+        return Grava([&] { iniciar.cmdIniciar_Click(estado.Ordem); });
     }
 };
 

@@ -12,8 +12,16 @@ void FakeWindowSurface::SetWindowHeight(float t)
     alturaJanela_ = t;
     registro_.Registra("SetWindowHeight", {Numero(t)});
 }
-void FakeWindowSurface::SetWindowLeft(float t) { registro_.Registra("SetWindowLeft", {Numero(t)}); }
-void FakeWindowSurface::SetWindowTop(float t) { registro_.Registra("SetWindowTop", {Numero(t)}); }
+void FakeWindowSurface::SetWindowLeft(float t)
+{
+    esquerdaJanela_ = t;
+    registro_.Registra("SetWindowLeft", {Numero(t)});
+}
+void FakeWindowSurface::SetWindowTop(float t)
+{
+    topoJanela_ = t;
+    registro_.Registra("SetWindowTop", {Numero(t)});
+}
 void FakeWindowSurface::SetTwipScale() { registro_.Registra("SetTwipScale", {}); }
 void FakeWindowSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
 {

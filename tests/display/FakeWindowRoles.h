@@ -30,6 +30,9 @@ public:
     void SetWindowTop(float twips) override;
     float WindowWidth() override { return larguraJanela_; }
     float WindowHeight() override { return alturaJanela_; }
+    // Where the window was put on the screen, in twips.
+    float WindowLeft() const { return esquerdaJanela_; }
+    float WindowTop() const { return topoJanela_; }
     void SetTwipScale() override;
     void SetLogicalScale(float x1, float y1, float x2, float y2) override;
     void SetBackColor(Cor cor) override;
@@ -37,7 +40,7 @@ public:
 
 private:
     RegistroDeChamadas& registro_;
-    float larguraJanela_ = 0, alturaJanela_ = 0;
+    float larguraJanela_ = 0, alturaJanela_ = 0, esquerdaJanela_ = 0, topoJanela_ = 0;
 };
 
 class FakeControls : public Controls {

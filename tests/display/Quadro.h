@@ -16,16 +16,19 @@
 struct Quadro {
     FakeFormSurface superficie;
     EstadoFormulario estado;
-    DesenhoTabuleiro desenho{estado, superficie};
+    DesenhoTabuleiro desenho{superficie};
     Reproducao reproducao{superficie, superficie, desenho};
     ComandoIniciar iniciar{estado, superficie, desenho, reproducao};
 
     void Inicia(int ordem, bool verEtapas = false)
     {
         superficie.valorCaixa[Controle::chkPausado] = verEtapas ? 1 : 0;
+        // As the order box leaves it for "Iniciar".
         estado.Ordem = static_cast<std::int16_t>(ordem);
-        iniciar.cmdIniciar_Click();
+        iniciar.cmdIniciar_Click(estado.Ordem);
     }
+    // Where the board drawn last stands.
+    const GeometriaDoTabuleiro& Tabuleiro() const { return desenho.Tabuleiro(); }
 
     // What the recorded calls leave on the board: the numbers printed in its cells since its
     // background was last drawn, and the sum printed since it was last wiped.
@@ -36,7 +39,8 @@ struct Quadro {
     Desenho Desenhado() const
     {
         Desenho d;
-        const int n = estado.Ordem, lado = estado.Lado, x0 = estado.Esquerda, y0 = estado.Topo;
+        const GeometriaDoTabuleiro& t = Tabuleiro();
+        const int n = t.Ordem, lado = t.Lado, x0 = t.Esquerda, y0 = t.Topo;
         const std::string fundo = "DrawBox(" + std::to_string(x0) + "," + std::to_string(y0) + "," +
                                   std::to_string(x0 + n * lado) + "," + std::to_string(y0 + n * lado) + ",0)";
         int x = 0, y = 0;

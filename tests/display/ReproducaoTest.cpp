@@ -50,7 +50,7 @@ TEST(Reproducao, WithVerEtapasEachProximaShowsOneMoreNumberOrAnExchangeAndTheSum
             EXPECT_EQ(numeros() - antes, celulas + (k < total ? 0u : 1u)) << "press " << k;
             ASSERT_EQ(FalhaDoDesenho(q), "") << "order " << ordem;
         }
-        EXPECT_EQ(q.estado.Soma, ordem * (ordem * ordem + 1) / 2);
+        EXPECT_EQ(q.Desenhado().soma, ordem * (ordem * ordem + 1) / 2);
         EXPECT_EQ(q.superficie.foco, Controle::picQuadro);
         q.superficie.Limpa();
         q.reproducao.Proxima();

@@ -7,31 +7,27 @@
 #include <cmath>
 #include <vector>
 
+#include "DesenhoTabuleiro.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
 #include "FalhaDoQuadrado.h"
 
 // What a finished construction of order n must have left behind: a magic square of that order
-// in the grid and its sum, and the board of that order drawn with a number in every cell.
-// Each check answers with what is wrong, or an empty text.
+// in the grid, and the board of that order drawn where the window put it, with a number in
+// every cell and the sum printed. Each check answers with what is wrong, or an empty text.
 namespace BoardChecks {
 
 inline QString MagicSquareFault(const EstadoFormulario& e, int n)
 {
     const std::string falha = FalhaDoQuadradoMagico(e.Matriz, n);
-    if (!falha.empty())
-        return QString::fromStdString("grid " + falha);
-    const int soma = n * (n * n + 1) / 2;
-    if (e.Soma != soma)
-        return QString("the sum kept is %1, not %2").arg(e.Soma).arg(soma);
-    return {};
+    return falha.empty() ? QString() : QString::fromStdString("grid " + falha);
 }
 
 // The kept image against the layout's 1280 x 1024 units, fitted into the client area at one
 // scale and centred.
 class Picture {
 public:
-    Picture(const QImage& imagem, QSize cliente, const EstadoFormulario&)
+    Picture(const QImage& imagem, QSize cliente)
         : imagem_(imagem),
           sx_(std::min(cliente.width() / 1280.0, cliente.height() / 1024.0) * imagem.devicePixelRatio()),
           sy_(sx_),
@@ -78,9 +74,9 @@ private:
 inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
 inline bool FrameGreen(QRgb p) { return qRed(p) < 60 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) > 60 && qBlue(p) < 140; }
 
-inline QString BoardFault(const QImage& imagem, QSize cliente, const EstadoFormulario& e, int n)
+inline QString BoardFault(const QImage& imagem, QSize cliente, const GeometriaDoTabuleiro& e, int n)
 {
-    const Picture quadro(imagem, cliente, e);
+    const Picture quadro(imagem, cliente);
     const int esquerda = e.Esquerda, topo = e.Topo, lado = e.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
     // Clear of the grid lines and of the outline of the cell's own box.
@@ -106,7 +102,7 @@ inline QString BoardFault(const QImage& imagem, QSize cliente, const EstadoFormu
 
 // The board of the model's construction as its step leaves it: a number in exactly the cells
 // the model has filled, the board colour alone in the others, and the sum only at the end.
-inline QString StepFault(const Picture& quadro, const EstadoFormulario& e, const Etapas& etapas)
+inline QString StepFault(const Picture& quadro, const GeometriaDoTabuleiro& e, const Etapas& etapas)
 {
     const int n = etapas.Gravada().ordem, lado = e.Lado;
     const int margem = std::max(4, int(0.15 * lado * quadro.PixelsPerUnitX()));

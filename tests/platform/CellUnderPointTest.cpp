@@ -37,7 +37,7 @@ private slots:
 
         const QSize cliente = w.window.Drawing().ClientSize();
         const Fit fit(Box{0, 0, 1280, 1024}, cliente.width(), cliente.height());
-        const EstadoFormulario& e = w.form.Estado();
+        const GeometriaDoTabuleiro& e = w.form.Tabuleiro();
         const BoardGeometry tabuleiro{order, double(e.Esquerda), double(e.Topo), double(e.Lado)};
         for (int i = 0; i < order; ++i)
             for (int j = 0; j < order; ++j) {

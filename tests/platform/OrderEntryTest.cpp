@@ -89,7 +89,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(),
                      w_->Control(inicia ? Controle::picQuadro : Controle::cmdIniciar));
         QCOMPARE(Ordem(), ordem);
-        QCOMPARE(w_->form.Estado().Soma, inicia ? ordem * (ordem * ordem + 1) / 2 : 0);
+        QCOMPARE(w_->surface.sumPrinted, inicia ? ordem * (ordem * ordem + 1) / 2 : 0);
         QCOMPARE(Box()->text(), typed);  // Enter entered nothing, the spaces stay shown
         QTest::qWait(50);
         QCOMPARE(respostas.answered, 0);
@@ -198,7 +198,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdIniciar));
         QTest::keyClick(w_->Control(Controle::cmdIniciar), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
-        QCOMPARE(w_->form.Estado().Soma, 65);
+        QCOMPARE(w_->surface.sumPrinted, 65);
         QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), w_->Control(Controle::cmdFechar));
         QTest::keyClick(w_->Control(Controle::cmdFechar), Qt::Key_Tab);

@@ -10,13 +10,22 @@
 #include "frmQuadrado.h"
 
 // The Qt surface as the program uses it, counting its beeps: no platform lets a test hear one.
+// It keeps the last number printed on a line of its own, the only one being the magic sum,
+// which a picture cannot tell from another number.
 struct BeepCountingSurface : QtFormSurface {
     using QtFormSurface::QtFormSurface;
+    using QtFormSurface::PrintLine;
     int beeps = 0;
+    int sumPrinted = 0;
     void Beep() override
     {
         ++beeps;
         QtFormSurface::Beep();
+    }
+    void PrintLine(std::int16_t numero) override
+    {
+        sumPrinted = numero;
+        QtFormSurface::PrintLine(numero);
     }
 };
 

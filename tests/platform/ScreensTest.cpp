@@ -35,7 +35,6 @@ class ScreensTest : public QObject {
     QImage textos_;
     QRect titulo_, creditos_;
 
-    const EstadoFormulario& Estado() { return w_->form.Estado(); }
     const QImage& Image() { return w_->window.Image(); }
     QSize Client() { return w_->window.Drawing().ClientSize(); }
 
@@ -50,7 +49,7 @@ class ScreensTest : public QObject {
     {
         textos_ = Image().copy();
         // The credits start at 550 units down, the title ends well above 300.
-        const BoardChecks::Picture quadro(textos_, Client(), Estado());
+        const BoardChecks::Picture quadro(textos_, Client());
         const QRect acima = quadro.Pixels(0, 0, 1280, 300);
         auto tinta = [](QRgb p, int, int) { return p != kWhite; };
         titulo_ = Bounds(textos_, QRect(0, 0, textos_.width(), acima.bottom() + 1), tinta);
@@ -64,7 +63,7 @@ class ScreensTest : public QObject {
             return false;
         w_->surface.SetCheckBoxValue(Controle::chkPausado, 0);
         QTest::mouseClick(w_->Control(Controle::cmdIniciar), Qt::LeftButton);
-        return Estado().Soma == n * (n * n + 1) / 2;
+        return w_->surface.sumPrinted == n * (n * n + 1) / 2;
     }
 
     // What is wrong on the image as it stands with the board of order n, its frame, the texts

@@ -98,7 +98,8 @@ private:
         vistos_.clear();
         QString falha = FalhaDaGrade(e, n);
         if (falha.isEmpty() && agora->NoFim() && !Explicando())
-            falha = BoardChecks::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), e, n);
+            falha = BoardChecks::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), w_.form.Tabuleiro(),
+                                            n);
         if (falha.isEmpty() && QApplication::focusWidget() != w_.Control(Controle::picQuadro))
             falha = QString("the focus is on %1, not on the board")
                         .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
@@ -122,9 +123,9 @@ private:
         if (!etapas)
             return;
         ++checks;
-        const EstadoFormulario& e = w_.form.Estado();
+        const GeometriaDoTabuleiro& e = w_.form.Tabuleiro();
         const int n = etapas->Gravada().ordem;
-        const BoardChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize(), e);
+        const BoardChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize());
         // An explained board has its own tests; here it must look the same at a step every time.
         const bool explicando = Explicando();
         QString falha = explicando ? QString() : BoardChecks::StepFault(quadro, e, *etapas);

@@ -28,7 +28,7 @@ class StartCommandTest : public QObject {
     void Click(Controle c) { QTest::mouseClick(w_->Control(c), Qt::LeftButton); }
 
     // The kept image against the logical units, which span the screen across the client area.
-    BoardChecks::Picture Picture() { return {Image(), w_->window.Drawing().ClientSize(), Estado()}; }
+    BoardChecks::Picture Picture() { return {Image(), w_->window.Drawing().ClientSize()}; }
     QRect Pixels(const QRectF& logico)
     {
         return Picture().Pixels(logico.left(), logico.top(), logico.right(), logico.bottom());
@@ -37,9 +37,9 @@ class StartCommandTest : public QObject {
     // A cell's inside, clear of the grid lines and of the outline of the cell's own box.
     QRect CellInside(int i, int j)
     {
-        const int lado = Estado().Lado;
-        return Pixels(QRectF(Estado().Esquerda + (j - 1) * lado + 5, Estado().Topo + (i - 1) * lado + 5, lado - 10,
-                             lado - 10));
+        const GeometriaDoTabuleiro& t = w_->form.Tabuleiro();
+        const int lado = t.Lado;
+        return Pixels(QRectF(t.Esquerda + (j - 1) * lado + 5, t.Topo + (i - 1) * lado + 5, lado - 10, lado - 10));
     }
     // The board of the last start, frame and explanation included, as its control surrounds it;
     // and the place of the sum.
@@ -98,7 +98,7 @@ private slots:
             Click(Controle::cmdContinua);
         }
         CheckShown([](int) { return true; });
-        QCOMPARE(Estado().Soma, 15);
+        QCOMPARE(w_->surface.sumPrinted, 15);
         QVERIFY(SumShown());
         QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
     }
@@ -328,7 +328,8 @@ private slots:
         Click(Controle::cmdContinua);
         Click(Controle::chkPausado);
         QCOMPARE(Step(), 25);
-        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), Estado(), 5), QString());
+        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Tabuleiro(), 5),
+                 QString());
     }
 
     void iniciarDuringAStepByStepConstructionStartsTheNewOrderAtOnce()
@@ -339,8 +340,9 @@ private slots:
         QVERIFY(w_->UseOrder(5));
         Start(false);
         QCOMPARE(w_->surface.beeps, 0);
-        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), Estado(), 5), QString());
-        QCOMPARE(Estado().Soma, 65);
+        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Tabuleiro(), 5),
+                 QString());
+        QCOMPARE(w_->surface.sumPrinted, 65);
     }
 };
 

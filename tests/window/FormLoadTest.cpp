@@ -8,10 +8,9 @@
 namespace {
 
 struct Tela {
-    int largura, altura;
+    int largura, altura;  // in pixels
     float twipsPorPixel;
     const char* janela;  // the window calls of the fit, in their order
-    int larguraLogica, alturaLogica;
 };
 
 void PrintTo(const Tela& t, std::ostream* saida) { *saida << t.largura << "x" << t.altura << "@" << t.twipsPorPixel; }
@@ -34,17 +33,24 @@ TEST_P(FormLoadNaTela, FitsTheWindowWithAFourByThreeClientAreaShowingTheLayoutsU
             ajuste += c + " ";
     EXPECT_EQ(ajuste, tela.janela);
     EXPECT_EQ(superficie.Com("SetLogicalScale"), std::vector<std::string>{"SetLogicalScale(0,0,1280,1024)"});
-    EXPECT_EQ(janela.Estado().LarguraTela, tela.larguraLogica);
-    EXPECT_EQ(janela.Estado().AlturaTela, tela.alturaLogica);
-    EXPECT_EQ(janela.Estado().TwipsPorPixelX, tela.twipsPorPixel);
+
+    // On the screen, in its pixels: the window spans its whole height or width and is centred
+    // along the other, and its client area, less 8 pixels of frame across and 34 down, is 4 : 3.
+    const double px = tela.twipsPorPixel;
+    const double esquerda = superficie.WindowLeft() / px, topo = superficie.WindowTop() / px;
+    const double largura = superficie.WindowWidth() / px, altura = superficie.WindowHeight() / px;
+    EXPECT_TRUE(altura == tela.altura || largura == tela.largura) << largura << " x " << altura;
+    EXPECT_NEAR(2 * esquerda + largura, tela.largura, 1e-3);
+    EXPECT_NEAR(2 * topo + altura, tela.altura, 1e-3);
+    EXPECT_NEAR((largura - 8) * 0.75, altura - 34, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Telas, FormLoadNaTela, testing::Values(
-    Tela{1024, 768, 15, "SetWindowHeight(11520) SetWindowWidth(14800) SetWindowTop(0) SetWindowLeft(280) ", 1024, 768},
-    Tela{800, 600, 15, "SetWindowHeight(9000) SetWindowWidth(11440) SetWindowTop(0) SetWindowLeft(280) ", 800, 600},
-    Tela{1280, 1024, 15, "SetWindowWidth(19200) SetWindowHeight(14820) SetWindowTop(270) SetWindowLeft(0) ", 1280, 1024},
-    Tela{1920, 1080, 15, "SetWindowHeight(16200) SetWindowWidth(21040) SetWindowTop(0) SetWindowLeft(3880) ", 1920, 1080},
-    Tela{1024, 768, 12, "SetWindowHeight(9216) SetWindowWidth(11840) SetWindowTop(0) SetWindowLeft(224) ", 1024, 768}));
+    Tela{1024, 768, 15, "SetWindowHeight(11520) SetWindowWidth(14800) SetWindowTop(0) SetWindowLeft(280) "},
+    Tela{800, 600, 15, "SetWindowHeight(9000) SetWindowWidth(11440) SetWindowTop(0) SetWindowLeft(280) "},
+    Tela{1280, 1024, 15, "SetWindowWidth(19200) SetWindowHeight(14820) SetWindowTop(270) SetWindowLeft(0) "},
+    Tela{1920, 1080, 15, "SetWindowHeight(16200) SetWindowWidth(21040) SetWindowTop(0) SetWindowLeft(3880) "},
+    Tela{1024, 768, 12, "SetWindowHeight(9216) SetWindowWidth(11840) SetWindowTop(0) SetWindowLeft(224) "}));
 
 TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
 {
@@ -119,8 +125,6 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PrintLine(\"Davrelo\")",
     };
     EXPECT_EQ(depoisDoAjuste, esperadas);
-    EXPECT_EQ(janela.Estado().OrdemMaxima, 30);
-    EXPECT_EQ(janela.Estado().OrdemMaximaTexto, " 30");
     EXPECT_EQ(janela.Estado().Ordem, 0) << "the order box is validated only when it first loses the focus";
 }
 
