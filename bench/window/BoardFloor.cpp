@@ -49,7 +49,7 @@ double PontosDasCelulas(int n)
 
 }  // namespace
 
-BoardFloor::BoardFloor(QImage& imagem, const GeometriaDoTabuleiro& tabuleiro, const Construcao& construcao)
+BoardFloor::BoardFloor(QImage& imagem, const GeometriaDoQuadro& tabuleiro, const Construcao& construcao)
     : imagem_(imagem), tabuleiro_(tabuleiro), construcao_(construcao)
 {
     Reshape();

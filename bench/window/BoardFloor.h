@@ -21,7 +21,7 @@
 class BoardFloor {
 public:
     // The image keeps the client area's size and resolution; tabuleiro is where the board stands.
-    BoardFloor(QImage& imagem, const GeometriaDoTabuleiro& tabuleiro, const Construcao& construcao);
+    BoardFloor(QImage& imagem, const GeometriaDoQuadro& tabuleiro, const Construcao& construcao);
 
     // What the program draws when the shown step goes from antes to agora.
     void Move(int antes, int agora);
@@ -68,7 +68,7 @@ private:
 
     QImage& imagem_;
     // Copies: the program replaces its construction on every Start.
-    const GeometriaDoTabuleiro tabuleiro_;
+    const GeometriaDoQuadro tabuleiro_;
     const Construcao construcao_;
     // Client pixels per logical unit, the same across and down, and where the units' origin lands.
     double escala_ = 1;

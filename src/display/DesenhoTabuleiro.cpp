@@ -137,7 +137,7 @@ DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao() const
         return {g.X1() - 1, g.Y1() - 1, g.X2() + 1, g.Y2() + 1};
     }
     // The frame's two-pixel line lies outside the board by up to three units.
-    const GeometriaDoTabuleiro& t = tabuleiro_;
+    const GeometriaDoQuadro& t = tabuleiro_;
     const float lado = F(t.Ordem * t.Lado);
     return {F(t.Esquerda) - 3, F(t.Topo) - 3, F(t.Esquerda) + lado + 3, F(t.Topo) + lado + 3};
 }
@@ -179,7 +179,7 @@ void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
             [this](const Escrita& e) { DesenhaCelula(tabuleiro_, e.linha, e.coluna, e.valor); });
 }
 
-void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoTabuleiro& tabuleiro)
+void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoQuadro& tabuleiro)
 {
     const int n = tabuleiro.Ordem, esquerda = tabuleiro.Esquerda, topo = tabuleiro.Topo, lado = tabuleiro.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
@@ -222,7 +222,7 @@ void DesenhoTabuleiro::UsaFonteDasCelulas()
     fonteDasCelulas_ = true;
 }
 
-void DesenhoTabuleiro::DesenhaCelula(const GeometriaDoTabuleiro& tabuleiro, int i, int j, std::int16_t valor)
+void DesenhoTabuleiro::DesenhaCelula(const GeometriaDoQuadro& tabuleiro, int i, int j, std::int16_t valor)
 {
     UsaFonteDasCelulas();
     const float x1 = F(tabuleiro.Esquerda + (j - 1) * tabuleiro.Lado);

@@ -6,16 +6,11 @@
 #include "DesenhoExplicacao.h"
 #include "DrawingSurface.h"
 #include "Etapas.h"
+#include "Geometry.h"
 
 // The board colour, shared by the board's background and every cell box.
 constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
 
-// Where a board stands in the layout: its order, the left and top edges of its cells and the
-// side of one, in whole logical units, so that every grid line falls on a unit.
-struct GeometriaDoTabuleiro {
-    std::int16_t Ordem = 0, Esquerda = 0, Topo = 0, Lado = 0;
-    bool operator==(const GeometriaDoTabuleiro&) const = default;
-};
 
 // Draws a board from its metrics and the model's step. The same metrics and step always give
 // the same picture, however they were reached.
@@ -26,7 +21,7 @@ public:
     // Cell side, type size and origin for the order, leaving room for the sums when explaining.
     void DefineMetricas(std::int16_t n);
     // Where the board of the last metrics stands: every later drawing puts it there.
-    const GeometriaDoTabuleiro& Tabuleiro() const { return tabuleiro_; }
+    const GeometriaDoQuadro& Tabuleiro() const { return tabuleiro_; }
     // Whether the board shows its explanation: the marks of the step and the live sums.
     void DefineExplicacao(bool explicar) { explicar_ = explicar; }
     bool Explicando() const { return explicar_; }
@@ -43,7 +38,7 @@ public:
     void DesenhaAvanco(const Etapas& etapas, int de);
     // One number in its cell of the board at `tabuleiro`; the box clears whatever the cell
     // showed before.
-    void DesenhaCelula(const GeometriaDoTabuleiro& tabuleiro, int i, int j, std::int16_t valor);
+    void DesenhaCelula(const GeometriaDoQuadro& tabuleiro, int i, int j, std::int16_t valor);
     // The four caption lines and the magic sum of the order.
     void EscreveLegendaESoma(std::int16_t n);
     // Wipes the caption and the sum: a board that is not finished has no sum yet.
@@ -54,7 +49,7 @@ public:
     void ColocaControleDoQuadro(Controls& controles);
 
 private:
-    void DesenhaVazio(const GeometriaDoTabuleiro& tabuleiro);
+    void DesenhaVazio(const GeometriaDoQuadro& tabuleiro);
     // Room round the board for the sums and the arrows: a board that would not fit with them
     // takes smaller cells, its type in proportion, and is centred with them.
     void AbreEspacoParaExplicar();
@@ -64,7 +59,7 @@ private:
     void UsaFonteDasCelulas();
 
     DrawingSurface& superficie_;
-    GeometriaDoTabuleiro tabuleiro_;
+    GeometriaDoQuadro tabuleiro_;
     float pontos_ = 0;
     bool explicar_ = false;
     bool explicada_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // A point and a rectangle, in design units or in pixels as the function using them says.
@@ -39,14 +40,15 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-// The cells of a board of order n in design units: n columns of `side` from `left`, n rows
-// from `top`.
-struct BoardGeometry {
-    int n = 0;
-    double left = 0, top = 0, side = 0;
+// Where a board stands in the layout: its order, the left and top edges of its cells and the
+// side of one, in whole design units, so that every grid line falls on a unit.
+struct GeometriaDoQuadro {
+    std::int16_t Ordem = 0, Esquerda = 0, Topo = 0, Lado = 0;
 
     Box CellBox(Cell cell) const;
     // The cell a point lies in, a grid line belonging to the cell right of or below it; none
     // off the board.
     std::optional<Cell> CellAt(Point units) const;
+
+    bool operator==(const GeometriaDoQuadro&) const = default;
 };

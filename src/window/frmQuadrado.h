@@ -39,7 +39,7 @@ public:
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.
-    const GeometriaDoTabuleiro& Tabuleiro() const { return desenho_.Tabuleiro(); }
+    const GeometriaDoQuadro& Tabuleiro() const { return desenho_.Tabuleiro(); }
     const Reproducao& Andamento() const { return reproducao_; }
 
 private:

@@ -16,14 +16,14 @@ std::string Letras(int n)
 {
     Desenho d(n, true);
     const Scene cena = d.NoPasso(0);
-    const BoardGeometry g = CelulasDaCena(cena, n);
+    const GeometriaDoQuadro g = CelulasDaCena(cena, n);
     const int m = n / 2;
     std::vector<std::string> linhas(static_cast<std::size_t>(m), std::string(static_cast<std::size_t>(m), '.'));
     std::map<int, std::set<Cor>> cores;
     for (const SceneItem& traco : Itens(cena, Shows::Pattern)) {
         const Meaning& letra = traco.meaning;
         const Box meio = g.CellBox({2 * letra.row, 2 * letra.column});
-        EXPECT_TRUE(Contem(Alarga({meio.x1, meio.y1, meio.x1, meio.y1}, g.side / 2), traco.at))
+        EXPECT_TRUE(Contem(Alarga({meio.x1, meio.y1, meio.x1, meio.y1}, g.Lado / 2.0), traco.at))
             << static_cast<char>(letra.value) << " of block " << letra.row << "," << letra.column;
         char& casa = linhas[static_cast<std::size_t>(letra.row - 1)][static_cast<std::size_t>(letra.column - 1)];
         EXPECT_TRUE(casa == '.' || casa == letra.value) << "two letters in one block";
@@ -52,7 +52,7 @@ TEST(CenaDaExplicacao, ShowsEveryLuxBlocksLetterFromTheEmptyBoardOn)
 // another colour than the board's) and ticked (a stroke inside), as rows of cells.
 std::string Sombreadas(const Scene& cena, std::map<std::pair<int, int>, Cor>& sombras)
 {
-    const BoardGeometry g = CelulasDaCena(cena, 8);
+    const GeometriaDoQuadro g = CelulasDaCena(cena, 8);
     std::set<std::pair<int, int>> riscadas;
     for (const SceneItem& item : Itens(cena, Shows::Pattern)) {
         const Box celula = g.CellBox({item.meaning.row, item.meaning.column});

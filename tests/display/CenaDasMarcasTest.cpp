@@ -55,8 +55,8 @@ TEST_P(MarcasDoPasso, OutlineTheCellsWrittenBracketTheOneTriedAndArrowAWalkOffTh
     const Marcas& m = GetParam();
     Desenho d(m.ordem, true);
     const Scene cena = d.NoPasso(m.passo);
-    const BoardGeometry g = CelulasDaCena(cena, m.ordem);
-    const Box tabuleiro{g.left, g.top, g.left + m.ordem * g.side, g.top + m.ordem * g.side};
+    const GeometriaDoQuadro g = CelulasDaCena(cena, m.ordem);
+    const Box tabuleiro{double(g.Esquerda), double(g.Topo), double(g.Esquerda + m.ordem * g.Lado), double(g.Topo + m.ordem * g.Lado)};
 
     // Each outline within its cell, which shows the number written.
     std::vector<Cell> contornadas;

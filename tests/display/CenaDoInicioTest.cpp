@@ -76,8 +76,8 @@ TEST_P(TabuleiroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheCla
     q.gravador.SetFontName("comic sans ms");
     q.gravador.SetFontSize(40);
     const Scene cena = q.Inicia(c.ordem);
-    const BoardGeometry celulas = CelulasDaCena(cena, c.ordem);
-    ASSERT_EQ(celulas.side, c.lado);
+    const GeometriaDoQuadro celulas = CelulasDaCena(cena, c.ordem);
+    ASSERT_EQ(celulas.Lado, c.lado);
     const SceneItem regua = Itens(cena, Shows::Grid).at(0);
 
     for (const SceneItem& item : Itens(cena, Shows::Cell)) {

@@ -123,13 +123,13 @@ inline std::vector<SceneItem> Itens(const Scene& cena, Shows what)
 }
 
 // The cells of the board of order n as the scene's board item lies.
-inline BoardGeometry CelulasDaCena(const Scene& cena, int n)
+inline GeometriaDoQuadro CelulasDaCena(const Scene& cena, int n)
 {
     const std::vector<SceneItem> tabuleiro = Itens(cena, Shows::Board);
     if (tabuleiro.empty())
         return {};
     const Box& b = tabuleiro.front().at;
-    return {n, b.x1, b.y1, (b.x2 - b.x1) / n};
+    return {std::int16_t(n), std::int16_t(b.x1), std::int16_t(b.y1), std::int16_t((b.x2 - b.x1) / n)};
 }
 
 inline bool Contem(const Box& fora, Point p)

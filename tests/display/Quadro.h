@@ -28,7 +28,7 @@ struct Quadro {
         iniciar.cmdIniciar_Click(estado.Ordem);
     }
     // Where the board drawn last stands.
-    const GeometriaDoTabuleiro& Tabuleiro() const { return desenho.Tabuleiro(); }
+    const GeometriaDoQuadro& Tabuleiro() const { return desenho.Tabuleiro(); }
 
     // What the recorded calls leave on the board: the numbers printed in its cells since its
     // background was last drawn, and the sum printed since it was last wiped.
@@ -39,7 +39,7 @@ struct Quadro {
     Desenho Desenhado() const
     {
         Desenho d;
-        const GeometriaDoTabuleiro& t = Tabuleiro();
+        const GeometriaDoQuadro& t = Tabuleiro();
         const int n = t.Ordem, lado = t.Lado, x0 = t.Esquerda, y0 = t.Topo;
         const std::string fundo = "DrawBox(" + std::to_string(x0) + "," + std::to_string(y0) + "," +
                                   std::to_string(x0 + n * lado) + "," + std::to_string(y0 + n * lado) + ",0)";

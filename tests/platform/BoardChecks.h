@@ -74,7 +74,7 @@ private:
 inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
 inline bool FrameGreen(QRgb p) { return qRed(p) < 60 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) > 60 && qBlue(p) < 140; }
 
-inline QString BoardFault(const QImage& imagem, QSize cliente, const GeometriaDoTabuleiro& e, int n)
+inline QString BoardFault(const QImage& imagem, QSize cliente, const GeometriaDoQuadro& e, int n)
 {
     const Picture quadro(imagem, cliente);
     const int esquerda = e.Esquerda, topo = e.Topo, lado = e.Lado;
@@ -102,7 +102,7 @@ inline QString BoardFault(const QImage& imagem, QSize cliente, const GeometriaDo
 
 // The board of the model's construction as its step leaves it: a number in exactly the cells
 // the model has filled, the board colour alone in the others, and the sum only at the end.
-inline QString StepFault(const Picture& quadro, const GeometriaDoTabuleiro& e, const Etapas& etapas)
+inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, const Etapas& etapas)
 {
     const int n = etapas.Gravada().ordem, lado = e.Lado;
     const int margem = std::max(4, int(0.15 * lado * quadro.PixelsPerUnitX()));

@@ -37,8 +37,7 @@ private slots:
 
         const QSize cliente = w.window.Drawing().ClientSize();
         const Fit fit(Box{0, 0, 1280, 1024}, cliente.width(), cliente.height());
-        const GeometriaDoTabuleiro& e = w.form.Tabuleiro();
-        const BoardGeometry tabuleiro{order, double(e.Esquerda), double(e.Topo), double(e.Lado)};
+        const GeometriaDoQuadro& tabuleiro = w.form.Tabuleiro();
         for (int i = 0; i < order; ++i)
             for (int j = 0; j < order; ++j) {
                 const QRect dentro = b.Inside(std::size_t(i), std::size_t(j));

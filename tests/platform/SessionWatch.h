@@ -123,7 +123,7 @@ private:
         if (!etapas)
             return;
         ++checks;
-        const GeometriaDoTabuleiro& e = w_.form.Tabuleiro();
+        const GeometriaDoQuadro& e = w_.form.Tabuleiro();
         const int n = etapas->Gravada().ordem;
         const BoardChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize());
         // An explained board has its own tests; here it must look the same at a step every time.

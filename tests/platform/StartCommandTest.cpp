@@ -37,7 +37,7 @@ class StartCommandTest : public QObject {
     // A cell's inside, clear of the grid lines and of the outline of the cell's own box.
     QRect CellInside(int i, int j)
     {
-        const GeometriaDoTabuleiro& t = w_->form.Tabuleiro();
+        const GeometriaDoQuadro& t = w_->form.Tabuleiro();
         const int lado = t.Lado;
         return Pixels(QRectF(t.Esquerda + (j - 1) * lado + 5, t.Topo + (i - 1) * lado + 5, lado - 10, lado - 10));
     }

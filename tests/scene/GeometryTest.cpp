@@ -44,9 +44,9 @@ TEST(Fit, ADegenerateDesignStillMaps)
 
 // Order 5 with cells of 60 from (520, 420): the grid line at a cell's left or top edge is that
 // cell's; the board's right and bottom edges are no cell's.
-TEST(BoardGeometry, FindsTheCellUnderAPointAndNoneOffTheBoard)
+TEST(GeometriaDoQuadro, FindsTheCellUnderAPointAndNoneOffTheBoard)
 {
-    const BoardGeometry board{5, 520, 420, 60};
+    const GeometriaDoQuadro board{5, 520, 420, 60};
     struct {
         Point units;
         std::optional<Cell> cell;
@@ -59,10 +59,10 @@ TEST(BoardGeometry, FindsTheCellUnderAPointAndNoneOffTheBoard)
         EXPECT_EQ(board.CellAt(c.units), c.cell) << c.units.x << ", " << c.units.y;
 }
 
-TEST(BoardGeometry, EveryCellsMiddleLeadsBackToThatCell)
+TEST(GeometriaDoQuadro, EveryCellsMiddleLeadsBackToThatCell)
 {
     for (int n : {3, 4, 6, 30}) {
-        const BoardGeometry board{n, 200.5, 100, 27};
+        const GeometriaDoQuadro board{std::int16_t(n), 201, 100, 27};
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
                 const Box b = board.CellBox({i, j});
@@ -70,7 +70,7 @@ TEST(BoardGeometry, EveryCellsMiddleLeadsBackToThatCell)
                 EXPECT_EQ(board.CellAt({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}), (Cell{i, j}));
             }
     }
-    EXPECT_EQ((BoardGeometry{0, 0, 0, 10}.CellAt({1, 1})), std::nullopt);
+    EXPECT_EQ((GeometriaDoQuadro{0, 0, 0, 10}.CellAt({1, 1})), std::nullopt);
 }
 
 }  // namespace
