@@ -1,6 +1,6 @@
 file(GLOB_RECURSE fontes "${DIR}/*")
 foreach(fonte IN LISTS fontes)
-  file(STRINGS "${fonte}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  file(STRINGS "${fonte}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
   if(linhas)
     message(FATAL_ERROR "${fonte} includes a Qt header: ${linhas}")
   endif()

@@ -169,7 +169,7 @@ void Reproducao::MudaExplicacao(bool explicar)
         // The cells shrink or grow to leave room for the sums, or to take it back.
         const std::int16_t n = etapas_->Gravada().ordem;
         desenho_.DefineMetricas(n);
-        desenho_.ColocaControleDoQuadro(controles_);
+        ColocaControleDoQuadro();
         desenho_.LimpaAreaDosTabuleiros();
         Redesenha();
         MostraPosicao();
@@ -189,4 +189,10 @@ void Reproducao::MostraPosicao()
 void Reproducao::MostraReproducao()
 {
     controles_.SetControlText(Controle::cmdReproduzir, Catalogo(tocando_ ? Texto::Pausar : Texto::Reproduzir));
+}
+
+void Reproducao::ColocaControleDoQuadro()
+{
+    const DesenhoTabuleiro::Retangulo r = desenho_.AreaDoFoco();
+    controles_.PlaceControl(Controle::picQuadro, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
 }

@@ -22,6 +22,9 @@ public:
     // else finished at once. The focus goes to the board.
     void Comeca(Construcao construcao, bool pausado);
 
+    // The board's control round the board as it is laid out: it shows the focus there.
+    void ColocaControleDoQuadro();
+
     // The board as it stands, again: after the window changed size.
     void Redesenha();
 

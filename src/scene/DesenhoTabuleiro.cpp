@@ -122,12 +122,11 @@ GeometriaExplicada DesenhoTabuleiro::Explicada() const
     return g;
 }
 
-void DesenhoTabuleiro::ColocaControleDoQuadro(Controls& controles)
+DesenhoTabuleiro::Retangulo DesenhoTabuleiro::AreaDoFoco() const
 {
     const Retangulo r = Extensao();
     const float folga = ComExplicacao() ? FolgaDoFoco : 3;
-    controles.PlaceControl(Controle::picQuadro, r.x1 - folga, r.y1 - folga, r.x2 - r.x1 + 2 * folga,
-                           r.y2 - r.y1 + 2 * folga);
+    return {r.x1 - folga, r.y1 - folga, r.x2 + folga, r.y2 + folga};
 }
 
 DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao() const

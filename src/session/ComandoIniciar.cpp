@@ -14,6 +14,6 @@ void ComandoIniciar::cmdIniciar_Click(std::int16_t n)
     if (!construcao)
         return;
     desenho_.DefineMetricas(n);
-    desenho_.ColocaControleDoQuadro(controles_);
+    reproducao_.ColocaControleDoQuadro();
     reproducao_.Comeca(std::move(*construcao), controles_.CheckBoxValue(Controle::chkPausado) == 1);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "Controls.h"
 #include "DesenhoExplicacao.h"
 #include "DrawingSurface.h"
 #include "Etapas.h"
@@ -46,7 +45,7 @@ public:
     // Wipes the area any board of 3 to 30 can take, frame and explanation included.
     void LimpaAreaDosTabuleiros();
     // The board's control round the board and what goes with it, to show the focus there.
-    void ColocaControleDoQuadro(Controls& controles);
+    Retangulo AreaDoFoco() const;
 
 private:
     void DesenhaVazio(const GeometriaDoQuadro& tabuleiro);
