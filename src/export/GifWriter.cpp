@@ -2,8 +2,7 @@
 
 #include <QIODevice>
 #include <algorithm>
-#include <climits>
-#include <cstring>
+#include <bit>
 #include <gif_lib.h>
 
 #include "WholeWrite.h"
@@ -22,6 +21,8 @@ int WriteToDevice(GifFileType* gif, const GifByteType* dados, int tamanho)
 
 }  // namespace
 
+GifWriter::GifWriter() : transparente_(GifPalette::Unused()), lzw_(transparente_) {}
+
 GifWriter::~GifWriter()
 {
     if (gif_)
@@ -38,6 +39,10 @@ bool GifWriter::Failed(int codigo)
 bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
 {
     saida_ = &saida;
+    tamanho_ = tamanho;
+    mostrado_.assign(std::size_t(tamanho.width()) * std::size_t(tamanho.height()), 0);
+    palavrasPorLinha_ = (tamanho.width() + 63) / 64;
+    mudados_.assign(std::size_t(palavrasPorLinha_) * std::size_t(tamanho.height()), 0);
     int codigo = 0;
     gif_ = EGifOpen(this, WriteToDevice, &codigo);
     if (!gif_)
@@ -64,64 +69,120 @@ bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
     return true;
 }
 
-bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
+void GifWriter::Put(const QImage& imagem, const QRect& area, QPoint em)
 {
     if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
-        return Frame(imagem.convertToFormat(QImage::Format_RGB32), area, centesimos);
+        return Put(imagem.convertToFormat(QImage::Format_RGB32), area, em);
+    const QRect destino = area.translated(em - area.topLeft()) & QRect(QPoint(0, 0), tamanho_);
+    const QPoint de = destino.topLeft() - em + area.topLeft();
+    for (int y = 0; y < destino.height(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(de.y() + y)) + de.x();
+        const int linha = destino.top() + y;
+        unsigned char* indices = mostrado_.data() + std::size_t(linha) * std::size_t(tamanho_.width());
+        std::uint64_t* marcas = mudados_.data() + std::size_t(linha) * std::size_t(palavrasPorLinha_);
+        int primeiro = -1, ultimo = -1;
+        for (int x = 0; x < destino.width(); ++x) {
+            const int px = destino.left() + x;
+            const unsigned char indice = paleta_.Index(origem[x]);
+            if (indice == indices[px] && quadros_ > 0)
+                continue;
+            indices[px] = indice;
+            marcas[px / 64] |= std::uint64_t(1) << (px % 64);
+            if (primeiro < 0)
+                primeiro = px;
+            ultimo = px;
+        }
+        if (primeiro >= 0)
+            mudado_ |= QRect(primeiro, linha, ultimo - primeiro + 1, 1);
+    }
+}
+
+bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
+{
+    const QRect dentro = area & imagem.rect();
+    Put(imagem, dentro, dentro.topLeft());
+    return EndFrame(centesimos);
+}
+
+bool GifWriter::EndFrame(int centesimos)
+{
+    const bool inteiro = quadros_ == 0;
     // A frame that changed nothing still takes its time: one pixel, unchanged.
-    QRect parte = Changed(imagem, area & imagem.rect());
+    QRect parte = inteiro ? QRect(QPoint(0, 0), tamanho_) : mudado_;
     if (parte.isEmpty())
         parte = QRect(0, 0, 1, 1);
     GraphicsControlBlock controle{};
     controle.DisposalMode = DISPOSE_DO_NOT;
     controle.DelayTime = centesimos;
-    controle.TransparentColor = NO_TRANSPARENT_COLOR;
+    controle.TransparentColor = inteiro ? NO_TRANSPARENT_COLOR : transparente_;
     GifByteType extensao[4];
     EGifGCBToExtension(&controle, extensao);
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extensao) == GIF_ERROR)
         return Failed(gif_->Error);
-
     if (EGifPutImageDesc(gif_, parte.x(), parte.y(), parte.width(), parte.height(), false, nullptr) == GIF_ERROR)
         return Failed(gif_->Error);
-    linha_.resize(std::size_t(parte.width()));
-    for (int y = parte.top(); y <= parte.bottom(); ++y) {
-        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(y)) + parte.left();
-        for (std::size_t x = 0; x < linha_.size(); ++x)
-            linha_[x] = paleta_.Index(origem[x]);
-        if (EGifPutLine(gif_, linha_.data(), parte.width()) == GIF_ERROR)
-            return Failed(gif_->Error);
-    }
+    if (!Encode(parte, inteiro))
+        return false;
+    for (int y = mudado_.top(); !mudado_.isEmpty() && y <= mudado_.bottom(); ++y)
+        std::fill_n(mudados_.begin() + std::ptrdiff_t(y) * palavrasPorLinha_, palavrasPorLinha_, 0);
+    mudado_ = QRect();
+    ++quadros_;
     return true;
 }
 
-QRect GifWriter::Changed(const QImage& imagem, const QRect& area)
+int GifWriter::RunEnd(int y, int x, int fim, bool mudados) const
 {
-    if (anterior_.size() != imagem.size()) {
-        anterior_ = imagem.copy();
-        return imagem.rect();
+    const std::uint64_t* marcas = mudados_.data() + std::size_t(y) * std::size_t(palavrasPorLinha_);
+    while (x < fim) {
+        const int bit = x % 64;
+        // The first pixel of the other kind is the first set bit.
+        const std::uint64_t palavra = mudados ? ~(marcas[x / 64] >> bit) : marcas[x / 64] >> bit;
+        const int ate = std::countr_zero(palavra);
+        if (ate < 64 - bit)
+            return std::min(x + ate, fim);
+        x += 64 - bit;
     }
-    // What a drawing call reports is its text's widest possible extent: a number's few pixels
-    // are found by comparing, which costs less than encoding the rest again.
-    int x1 = INT_MAX, x2 = INT_MIN, y1 = INT_MAX, y2 = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* novo = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
-        const auto* velho = reinterpret_cast<const QRgb*>(anterior_.constScanLine(y));
-        int a = area.left(), b = area.right();
-        while (a <= b && novo[a] == velho[a])
-            ++a;
-        if (a > b)
-            continue;
-        while (novo[b] == velho[b])
-            --b;
-        x1 = std::min(x1, a), x2 = std::max(x2, b), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    return fim;
+}
+
+bool GifWriter::Encode(const QRect& parte, bool inteiro)
+{
+    lzw_.Start();
+    for (int y = parte.top(); y <= parte.bottom(); ++y) {
+        const unsigned char* indices = mostrado_.data() + std::size_t(y) * std::size_t(tamanho_.width());
+        const int fim = parte.right() + 1;
+        if (inteiro) {
+            lzw_.Put(indices + parte.left(), std::size_t(parte.width()));
+        } else {
+            // The changed pixels as shown, the others see-through.
+            for (int x = parte.left(); x < fim;) {
+                const int mudadosAte = RunEnd(y, x, fim, true);
+                lzw_.Put(indices + x, std::size_t(mudadosAte - x));
+                const int iguaisAte = RunEnd(y, mudadosAte, fim, false);
+                lzw_.Repeat(std::size_t(iguaisAte - mudadosAte));
+                x = iguaisAte;
+            }
+        }
+        if (!PassBlocks())
+            return false;
     }
-    if (x1 > x2)
-        return {};
-    const QRect mudado(QPoint(x1, y1), QPoint(x2, y2));
-    for (int y = mudado.top(); y <= mudado.bottom(); ++y)
-        std::memcpy(anterior_.scanLine(y) + mudado.left() * 4, imagem.constScanLine(y) + mudado.left() * 4,
-                    std::size_t(mudado.width()) * 4);
-    return mudado;
+    lzw_.Finish();
+    if (!PassBlocks())
+        return false;
+    if (EGifPutCodeNext(gif_, nullptr) == GIF_ERROR)
+        return Failed(gif_->Error);
+    return true;
+}
+
+bool GifWriter::PassBlocks()
+{
+    std::vector<unsigned char>& blocos = lzw_.Blocks();
+    std::size_t i = 0;
+    for (; i < lzw_.Complete(); i += std::size_t(blocos[i]) + 1)
+        if (EGifPutCodeNext(gif_, blocos.data() + i) == GIF_ERROR)
+            return Failed(gif_->Error);
+    lzw_.Drop(i);
+    return true;
 }
 
 bool GifWriter::Put(const char* dados, int tamanho)
