@@ -46,28 +46,25 @@ bool ConstructionGif::Begin(QIODevice& saida)
     return escritor_.Begin(saida, tamanho_);
 }
 
-void ConstructionGif::DrawUpTo(int k)
+bool ConstructionGif::WriteFrame(int k, int centesimos)
 {
     const int de = etapas_.Passo();
     etapas_.VaiPara(k);
-    if (cenas_) {
-        cenas_->Put(etapas_, escritor_);
-        return;
-    }
+    if (cenas_)
+        return cenas_->Write(etapas_, escritor_, centesimos);
     quadro_.Avanca(etapas_, de);
     const QImage& imagem = imagem_.Image();
     // The first frame is the whole picture, the margin round the board included.
     const QRect area = feitos_ == 0 ? imagem.rect() : imagem_.TakeChanged();
     imagem_.TakeChanged();
-    escritor_.Put(imagem, area, area.topLeft());
+    return escritor_.Frame(imagem, area, centesimos);
 }
 
 bool ConstructionGif::Next(int quadros)
 {
     for (; quadros > 0 && !Finished(); --quadros) {
-        DrawUpTo(paradas_[std::size_t(feitos_)]);
         const bool ultimo = feitos_ + 1 == Total();
-        if (!escritor_.EndFrame(ultimo ? kFinalHold : centesimos_))
+        if (!WriteFrame(paradas_[std::size_t(feitos_)], ultimo ? kFinalHold : centesimos_))
             return false;
         ++feitos_;
     }

@@ -33,9 +33,9 @@ public:
     const QString& Error() const { return escritor_.Error(); }
 
 private:
-    // Brings the board drawn to step k and puts what changed into the writer: the cells written
-    // since, or for an explained board, which changes all round it, what its scene changed.
-    void DrawUpTo(int k);
+    // Brings the board to step k and writes what changed as a frame: the cells written since,
+    // or for an explained board, which changes all round it, what its scene changed.
+    bool WriteFrame(int k, int centesimos);
 
     Etapas etapas_;
     int centesimos_;

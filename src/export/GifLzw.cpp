@@ -2,13 +2,38 @@
 
 #include <algorithm>
 
-GifLzw::GifLzw(unsigned char repetido) : repetido_(repetido), tabela_(std::size_t(kLast + 1) * 256, 0) {}
+namespace {
+
+std::uint32_t Place(std::uint32_t chave, std::uint32_t lugares)
+{
+    return (chave * 2654435761u) >> 19 & (lugares - 1);
+}
+
+}  // namespace
+
+GifLzw::GifLzw(unsigned char repetido) : repetido_(repetido), tabela_(kPlaces, kEmpty) {}
+
+int GifLzw::Find(std::uint32_t chave) const
+{
+    for (std::uint32_t i = Place(chave, kPlaces);; i = (i + 1) & (kPlaces - 1)) {
+        if (tabela_[i] == kEmpty)
+            return 0;
+        if (tabela_[i] >> 12 == chave)
+            return int(tabela_[i] & 0xfff);
+    }
+}
+
+void GifLzw::Insert(std::uint32_t chave, int codigo)
+{
+    std::uint32_t i = Place(chave, kPlaces);
+    while (tabela_[i] != kEmpty)
+        i = (i + 1) & (kPlaces - 1);
+    tabela_[i] = chave << 12 | std::uint32_t(codigo);
+}
 
 void GifLzw::ClearTable()
 {
-    for (std::uint32_t chave : usadas_)
-        tabela_[chave] = 0;
-    usadas_.clear();
+    std::fill(tabela_.begin(), tabela_.end(), kEmpty);
     repeticoes_.assign({0, repetido_});
     proximo_ = kFirst;
     bits_ = 9;
@@ -35,7 +60,7 @@ void GifLzw::Step(unsigned char pixel)
         return;
     }
     const std::uint32_t chave = std::uint32_t(atual_) * 256 + pixel;
-    if (const std::uint16_t codigo = tabela_[chave]) {
+    if (const int codigo = Find(chave)) {
         repeticoesAtuais_ = repeticoesAtuais_ > 0 && pixel == repetido_ ? repeticoesAtuais_ + 1 : 0;
         atual_ = codigo;
         return;
@@ -45,8 +70,7 @@ void GifLzw::Step(unsigned char pixel)
         Output(kClear);
         ClearTable();
     } else {
-        tabela_[chave] = std::uint16_t(proximo_);
-        usadas_.push_back(chave);
+        Insert(chave, proximo_);
         if (pixel == repetido_ && repeticoesAtuais_ == int(repeticoes_.size()) - 1)
             repeticoes_.push_back(std::uint16_t(proximo_));
         ++proximo_;

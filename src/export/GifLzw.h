@@ -28,16 +28,19 @@ public:
 
 private:
     static constexpr int kClear = 256, kEnd = 257, kFirst = 258, kLast = 4095;
+    // Twice as many places as codes, each a string's key above its code; none is all ones.
+    static constexpr std::uint32_t kPlaces = 8192, kEmpty = 0xffffffffu;
 
     void Step(unsigned char pixel);
     void Output(int codigo);
     void Byte(unsigned char b);
     void ClearTable();
+    // The code of the string of this key, the prefix's code times 256 plus the last pixel; 0 for none.
+    int Find(std::uint32_t chave) const;
+    void Insert(std::uint32_t chave, int codigo);
 
     unsigned char repetido_;
-    // The code of each string: its prefix's code times 256 plus its last pixel; 0 for none.
-    std::vector<std::uint16_t> tabela_;
-    std::vector<std::uint32_t> usadas_;
+    std::vector<std::uint32_t> tabela_;
     // The codes of the strings of 1, 2, ... repeated symbols, all of them in the table.
     std::vector<std::uint16_t> repeticoes_;
     int atual_ = -1, repeticoesAtuais_ = 0;

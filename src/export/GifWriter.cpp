@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <algorithm>
-#include <bit>
 #include <gif_lib.h>
 
 #include "WholeWrite.h"
@@ -40,9 +39,6 @@ bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
 {
     saida_ = &saida;
     tamanho_ = tamanho;
-    mostrado_.assign(std::size_t(tamanho.width()) * std::size_t(tamanho.height()), 0);
-    palavrasPorLinha_ = (tamanho.width() + 63) / 64;
-    mudados_.assign(std::size_t(palavrasPorLinha_) * std::size_t(tamanho.height()), 0);
     int codigo = 0;
     gif_ = EGifOpen(this, WriteToDevice, &codigo);
     if (!gif_)
@@ -69,109 +65,83 @@ bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
     return true;
 }
 
-void GifWriter::Put(const QImage& imagem, const QRect& area, QPoint em)
+bool GifWriter::BeginFrame(const QRect& parte, int centesimos)
 {
-    if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
-        return Put(imagem.convertToFormat(QImage::Format_RGB32), area, em);
-    const QRect destino = area.translated(em - area.topLeft()) & QRect(QPoint(0, 0), tamanho_);
-    const QPoint de = destino.topLeft() - em + area.topLeft();
-    for (int y = 0; y < destino.height(); ++y) {
-        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(de.y() + y)) + de.x();
-        const int linha = destino.top() + y;
-        unsigned char* indices = mostrado_.data() + std::size_t(linha) * std::size_t(tamanho_.width());
-        std::uint64_t* marcas = mudados_.data() + std::size_t(linha) * std::size_t(palavrasPorLinha_);
-        int primeiro = -1, ultimo = -1;
-        for (int x = 0; x < destino.width(); ++x) {
-            const int px = destino.left() + x;
-            const unsigned char indice = paleta_.Index(origem[x]);
-            if (indice == indices[px] && quadros_ > 0)
-                continue;
-            indices[px] = indice;
-            marcas[px / 64] |= std::uint64_t(1) << (px % 64);
-            if (primeiro < 0)
-                primeiro = px;
-            ultimo = px;
-        }
-        if (primeiro >= 0)
-            mudado_ |= QRect(primeiro, linha, ultimo - primeiro + 1, 1);
-    }
-}
-
-bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
-{
-    const QRect dentro = area & imagem.rect();
-    Put(imagem, dentro, dentro.topLeft());
-    return EndFrame(centesimos);
-}
-
-bool GifWriter::EndFrame(int centesimos)
-{
-    const bool inteiro = quadros_ == 0;
     // A frame that changed nothing still takes its time: one pixel, unchanged.
-    QRect parte = inteiro ? QRect(QPoint(0, 0), tamanho_) : mudado_;
-    if (parte.isEmpty())
-        parte = QRect(0, 0, 1, 1);
+    parte_ = parte & QRect(QPoint(0, 0), tamanho_);
+    if (parte_.isEmpty())
+        parte_ = QRect(0, 0, 1, 1);
+    linha_ = parte_.top();
     GraphicsControlBlock controle{};
     controle.DisposalMode = DISPOSE_DO_NOT;
     controle.DelayTime = centesimos;
-    controle.TransparentColor = inteiro ? NO_TRANSPARENT_COLOR : transparente_;
+    controle.TransparentColor = quadros_ == 0 ? NO_TRANSPARENT_COLOR : transparente_;
     GifByteType extensao[4];
     EGifGCBToExtension(&controle, extensao);
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extensao) == GIF_ERROR)
         return Failed(gif_->Error);
-    if (EGifPutImageDesc(gif_, parte.x(), parte.y(), parte.width(), parte.height(), false, nullptr) == GIF_ERROR)
+    if (EGifPutImageDesc(gif_, parte_.x(), parte_.y(), parte_.width(), parte_.height(), false, nullptr) ==
+        GIF_ERROR)
         return Failed(gif_->Error);
-    if (!Encode(parte, inteiro))
-        return false;
-    for (int y = mudado_.top(); !mudado_.isEmpty() && y <= mudado_.bottom(); ++y)
-        std::fill_n(mudados_.begin() + std::ptrdiff_t(y) * palavrasPorLinha_, palavrasPorLinha_, 0);
-    mudado_ = QRect();
-    ++quadros_;
+    lzw_.Start();
     return true;
 }
 
-int GifWriter::RunEnd(int y, int x, int fim, bool mudados) const
+bool GifWriter::Row(const std::vector<Span>& trechos)
 {
-    const std::uint64_t* marcas = mudados_.data() + std::size_t(y) * std::size_t(palavrasPorLinha_);
-    while (x < fim) {
-        const int bit = x % 64;
-        // The first pixel of the other kind is the first set bit.
-        const std::uint64_t palavra = mudados ? ~(marcas[x / 64] >> bit) : marcas[x / 64] >> bit;
-        const int ate = std::countr_zero(palavra);
-        if (ate < 64 - bit)
-            return std::min(x + ate, fim);
-        x += 64 - bit;
+    if (linha_ > parte_.bottom())
+        return true;
+    int x = parte_.left();
+    for (const Span& trecho : trechos) {
+        const int de = std::max(trecho.x, x), ate = std::min(trecho.x + trecho.width, parte_.right() + 1);
+        if (de >= ate)
+            continue;
+        lzw_.Repeat(std::size_t(de - x));
+        indices_.resize(std::size_t(ate - de));
+        const QRgb* origem = trecho.pixels + (de - trecho.x);
+        for (std::size_t i = 0; i < indices_.size(); ++i)
+            indices_[i] = paleta_.Index(origem[i]);
+        lzw_.Put(indices_.data(), indices_.size());
+        x = ate;
     }
-    return fim;
+    lzw_.Repeat(std::size_t(parte_.right() + 1 - x));
+    ++linha_;
+    return PassBlocks();
 }
 
-bool GifWriter::Encode(const QRect& parte, bool inteiro)
+bool GifWriter::SkipTo(int linha)
 {
-    lzw_.Start();
-    for (int y = parte.top(); y <= parte.bottom(); ++y) {
-        const unsigned char* indices = mostrado_.data() + std::size_t(y) * std::size_t(tamanho_.width());
-        const int fim = parte.right() + 1;
-        if (inteiro) {
-            lzw_.Put(indices + parte.left(), std::size_t(parte.width()));
-        } else {
-            // The changed pixels as shown, the others see-through.
-            for (int x = parte.left(); x < fim;) {
-                const int mudadosAte = RunEnd(y, x, fim, true);
-                lzw_.Put(indices + x, std::size_t(mudadosAte - x));
-                const int iguaisAte = RunEnd(y, mudadosAte, fim, false);
-                lzw_.Repeat(std::size_t(iguaisAte - mudadosAte));
-                x = iguaisAte;
-            }
-        }
-        if (!PassBlocks())
+    while (linha_ < std::min(linha, parte_.bottom() + 1))
+        if (!Row({}))
             return false;
-    }
+    return true;
+}
+
+bool GifWriter::EndFrame()
+{
+    if (!SkipTo(parte_.bottom() + 1))
+        return false;
     lzw_.Finish();
     if (!PassBlocks())
         return false;
     if (EGifPutCodeNext(gif_, nullptr) == GIF_ERROR)
         return Failed(gif_->Error);
+    ++quadros_;
     return true;
+}
+
+bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
+{
+    if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
+        return Frame(imagem.convertToFormat(QImage::Format_RGB32), area, centesimos);
+    const QRect dentro = area & imagem.rect();
+    if (!BeginFrame(dentro, centesimos))
+        return false;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        if (!Row({{reinterpret_cast<const QRgb*>(imagem.constScanLine(y)) + dentro.left(), dentro.left(),
+                   dentro.width()}}))
+            return false;
+    return EndFrame();
 }
 
 bool GifWriter::PassBlocks()

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <cstdint>
+#include <QRgb>
 #include <vector>
 
 #include "GifLzw.h"
@@ -15,9 +15,10 @@ class QIODevice;
 struct GifFileType;
 
 // An endlessly looping animated GIF written frame by frame with giflib into a device. The first
-// frame is the whole picture; every later one only the rectangle round the pixels that changed
-// since, those that did not see-through, which keeps a construction of a thousand steps small
-// and quick to write. The picture shown is kept as the palette's indices, a quarter of an image.
+// frame is the whole picture; every later one only a rectangle round what changed since, the
+// pixels not given see-through, which keeps a construction of a thousand steps small and quick
+// to write. A frame is written a row at a time as it comes: no picture is kept, so that a large
+// one takes no more memory than the rows being written.
 class GifWriter {
 public:
     GifWriter();
@@ -27,13 +28,23 @@ public:
 
     // The logical screen, of the first frame's size. False, with Error(), when writing fails.
     bool Begin(QIODevice& saida, QSize tamanho);
-    // Pixels of the next frame: this area of the image, laid at `em` in the picture. The first
-    // frame is put whole, later ones only where they may have changed.
-    void Put(const QImage& imagem, const QRect& area, QPoint em);
-    // The frame put so far, shown for this many hundredths of a second.
-    bool EndFrame(int centesimos);
+
+    // Pixels of one row of a frame, from x on in the picture.
+    struct Span {
+        const QRgb* pixels;
+        int x, width;
+    };
+    // A frame over this rectangle of the picture, shown for this many hundredths of a second.
+    bool BeginFrame(const QRect& parte, int centesimos);
+    // Its next row: these pixels, in order across and apart, the others as shown before.
+    bool Row(const std::vector<Span>& trechos);
+    // The rows of the frame up to this row of the picture, if not given yet, left as shown before.
+    bool SkipTo(int linha);
+    // Its rows not given are left as shown before.
+    bool EndFrame();
     // A whole picture as the next frame, changed only inside area since the frame before.
     bool Frame(const QImage& imagem, const QRect& area, int centesimos);
+
     // The trailer; the device then holds the whole file.
     bool Finish();
     const QString& Error() const { return erro_; }
@@ -46,23 +57,17 @@ private:
     bool Flush();
     // Hands giflib the image's data blocks complete so far.
     bool PassBlocks();
-    // Where the pixels from x on in row y stop being marked changed, or unmarked.
-    int RunEnd(int y, int x, int fim, bool mudados) const;
-    bool Encode(const QRect& parte, bool inteiro);
 
     GifFileType* gif_ = nullptr;
     QIODevice* saida_ = nullptr;
     QByteArray pendente_;
     GifPalette paleta_;
     QSize tamanho_;
-    // The picture shown, one palette index a pixel, and which pixels the frame being put changed.
-    std::vector<unsigned char> mostrado_;
-    std::vector<std::uint64_t> mudados_;
-    int palavrasPorLinha_ = 0;
-    QRect mudado_;
     int quadros_ = 0;
+    QRect parte_;
+    int linha_ = 0;
     unsigned char transparente_;
     GifLzw lzw_;
-    std::vector<unsigned char> linha_;
+    std::vector<unsigned char> indices_;
     QString erro_;
 };

@@ -1,6 +1,7 @@
 #include "SceneFrames.h"
 
 #include <QRegion>
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -10,8 +11,10 @@
 
 namespace {
 
-// The pixels painted at once: a strip of a wide picture, a few megabytes.
-constexpr qsizetype kStripPixels = 1 << 20;
+// The pixels painted at once: a strip of rows of a wide picture, cut across into pieces, a
+// megabyte or so with the type they reach into.
+constexpr qsizetype kStripPixels = 1 << 18;
+constexpr int kPieceWidth = 1024;
 
 // What makes an item's pixels, where it lands: not what it stands for.
 bool SamePixels(const SceneItem& a, const QRect& ra, const SceneItem& b, const QRect& rb)
@@ -72,29 +75,63 @@ QRegion SceneFrames::Changed(const Scene& cena, const std::vector<QRect>& limite
     return mudado & QRect(QPoint(0, 0), tamanho_);
 }
 
-void SceneFrames::Paint(const Scene& cena, const std::vector<QRect>& limites, const QRect& area, GifWriter& escritor)
+QRect SceneFrames::Paint(const Scene& cena, const std::vector<QRect>& limites, const QRect& parte)
 {
-    const int linhas = int(std::max<qsizetype>(1, kStripPixels / area.width()));
-    for (int y = area.top(); y <= area.bottom(); y += linhas) {
-        const QRect faixa(area.left(), y, area.width(), std::min(linhas, area.bottom() + 1 - y));
-        // The image takes in whole what the strip's edges must not cut.
-        QRect imagem = faixa;
-        for (std::size_t i = 0; i < cena.items.size(); ++i)
-            if (PaintedWhole(cena.items[i]) && limites[i].intersects(faixa))
-                imagem |= limites[i];
-        imagem &= QRect(QPoint(0, 0), tamanho_);
-        canvas_.Resize(imagem.size(), 1, QPointF(96, 96));
-        canvas_.Fill(Qt::white);
-        canvas_.PartOf(QRect(-imagem.topLeft(), tamanho_));
-        PixelPlacement aqui = placement_;
-        aqui.origin += imagem.topLeft();
-        painter_.Place(aqui);
-        painter_.Paint(cena, limites, faixa);
-        escritor.Put(canvas_.Image(), faixa.translated(-imagem.topLeft()), faixa.topLeft());
-    }
+    // The image takes in whole what the part's edges must not cut.
+    QRect imagem = parte;
+    for (std::size_t i = 0; i < cena.items.size(); ++i)
+        if (PaintedWhole(cena.items[i]) && limites[i].intersects(parte))
+            imagem |= limites[i];
+    imagem &= QRect(QPoint(0, 0), tamanho_);
+    canvas_.Resize(imagem.size(), 1, QPointF(96, 96));
+    canvas_.Fill(Qt::white);
+    canvas_.PartOf(QRect(-imagem.topLeft(), tamanho_));
+    PixelPlacement aqui = placement_;
+    aqui.origin += imagem.topLeft();
+    painter_.Place(aqui);
+    painter_.Paint(cena, limites, parte);
+    return parte.translated(-imagem.topLeft());
 }
 
-void SceneFrames::Put(const Etapas& etapas, GifWriter& escritor)
+bool SceneFrames::WriteBand(const Scene& cena, const std::vector<QRect>& limites, const std::vector<QRect>& banda,
+                            GifWriter& escritor)
+{
+    int largura = 0;
+    for (const QRect& r : banda)
+        largura += r.width();
+    const QRect& primeiro = banda.front();
+    const int linhas = int(std::max<qsizetype>(1, kStripPixels / largura));
+    for (int y = primeiro.top(); y <= primeiro.bottom(); y += linhas) {
+        const int altura = std::min(linhas, primeiro.bottom() + 1 - y);
+        faixa_.resize(std::size_t(altura) * std::size_t(largura));
+        int coluna = 0;
+        for (const QRect& r : banda) {
+            const QRect area = Paint(cena, limites, QRect(r.left(), y, r.width(), altura));
+            const QImage& imagem = canvas_.Image();
+            for (int k = 0; k < altura; ++k) {
+                const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(area.top() + k)) + area.left();
+                std::copy_n(origem, r.width(), faixa_.begin() + std::ptrdiff_t(k) * largura + coluna);
+            }
+            coluna += r.width();
+        }
+        if (!escritor.SkipTo(y))
+            return false;
+        std::vector<GifWriter::Span> trechos;
+        for (int k = 0; k < altura; ++k) {
+            trechos.clear();
+            coluna = 0;
+            for (const QRect& r : banda) {
+                trechos.push_back({faixa_.data() + std::ptrdiff_t(k) * largura + coluna, r.left(), r.width()});
+                coluna += r.width();
+            }
+            if (!escritor.Row(trechos))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SceneFrames::Write(const Etapas& etapas, GifWriter& escritor, int centesimos)
 {
     SceneRecorder gravador;
     QuadroAvulso(gravador, ordem_, explicar_).Desenha(etapas);
@@ -102,9 +139,24 @@ void SceneFrames::Put(const Etapas& etapas, GifWriter& escritor)
     painter_.Place(placement_);
     std::vector<QRect> limites = painter_.Bounds(cena);
     const QRegion mudado = primeiro_ ? QRegion(QRect(QPoint(0, 0), tamanho_)) : Changed(cena, limites);
-    for (const QRect& area : mudado)
-        Paint(cena, limites, area, escritor);
+    // Painted from where it is kept for the next frame's comparison.
     anterior_ = std::move(cena);
     limitesAnteriores_ = std::move(limites);
     primeiro_ = false;
+    if (!escritor.BeginFrame(mudado.boundingRect(), centesimos))
+        return false;
+    // The region's rectangles come in bands of rows, top to bottom, each band left to right.
+    std::vector<QRect> banda;
+    for (const QRect& r : mudado) {
+        if (!banda.empty() && r.top() != banda.front().top()) {
+            if (!WriteBand(anterior_, limitesAnteriores_, banda, escritor))
+                return false;
+            banda.clear();
+        }
+        for (int x = r.left(); x <= r.right(); x += kPieceWidth)
+            banda.push_back(QRect(x, r.top(), std::min(kPieceWidth, r.right() + 1 - x), r.height()));
+    }
+    if (!banda.empty() && !WriteBand(anterior_, limitesAnteriores_, banda, escritor))
+        return false;
+    return escritor.EndFrame();
 }

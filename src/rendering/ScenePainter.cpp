@@ -121,8 +121,11 @@ void ScenePainter::Paint(const Scene& scene, const std::vector<QRect>& bounds, c
         const SceneItem& item = scene.items[i];
         if (item.kind == SceneItem::Kind::Text && item.line == 0)
             lineY_ = float(item.at.y1);
-        // A text's line left out still moves the next one down.
-        PaintPixels(item, bounds[i].intersects(region));
+        if (bounds[i].intersects(region))
+            PaintPixels(item, true);
+        else if (item.kind == SceneItem::Kind::Text)
+            // A text's line left out still moves the next one down.
+            lineY_ += float(placement_.map.PixelsToHeight(canvas_->LineHeight(Font(item)), placement_.client));
     }
 }
 
