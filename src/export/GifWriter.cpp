@@ -134,13 +134,50 @@ bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
 {
     if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
         return Frame(imagem.convertToFormat(QImage::Format_RGB32), area, centesimos);
-    const QRect dentro = area & imagem.rect();
-    if (!BeginFrame(dentro, centesimos))
+    const QRect dentro = area & imagem.rect() & QRect(QPoint(0, 0), tamanho_);
+    if (mostrado_.empty())
+        mostrado_.assign(std::size_t(tamanho_.width()) * std::size_t(tamanho_.height()), 0);
+    // What a drawing call reports is its text's widest possible extent: a number's few pixels
+    // are found by comparing, which costs less than encoding the rest again.
+    mudou_.assign(std::size_t(dentro.width()) * std::size_t(dentro.height()), 0);
+    QRect mudado;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
+        unsigned char* indices = mostrado_.data() + std::size_t(y) * std::size_t(tamanho_.width());
+        unsigned char* mudou = mudou_.data() + std::size_t(y - dentro.top()) * std::size_t(dentro.width());
+        int primeiro = -1, ultimo = -1;
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const unsigned char indice = paleta_.Index(origem[x]);
+            if (indice == indices[x] && quadros_ > 0)
+                continue;
+            indices[x] = indice;
+            mudou[x - dentro.left()] = 1;
+            primeiro = primeiro < 0 ? x : primeiro;
+            ultimo = x;
+        }
+        if (primeiro >= 0)
+            mudado |= QRect(primeiro, y, ultimo - primeiro + 1, 1);
+    }
+    if (!BeginFrame(mudado, centesimos))
         return false;
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
-        if (!Row({{reinterpret_cast<const QRgb*>(imagem.constScanLine(y)) + dentro.left(), dentro.left(),
-                   dentro.width()}}))
+    // The pixels that changed as shown, the others see-through.
+    for (; !mudado.isEmpty() && linha_ <= parte_.bottom(); ++linha_) {
+        const unsigned char* indices = mostrado_.data() + std::size_t(linha_) * std::size_t(tamanho_.width());
+        const unsigned char* mudou = mudou_.data() + std::size_t(linha_ - dentro.top()) * std::size_t(dentro.width()) -
+                                     dentro.left();
+        for (int x = parte_.left(); x <= parte_.right();) {
+            int fim = x;
+            while (fim <= parte_.right() && mudou[fim] == mudou[x])
+                ++fim;
+            if (mudou[x])
+                lzw_.Put(indices + x, std::size_t(fim - x));
+            else
+                lzw_.Repeat(std::size_t(fim - x));
+            x = fim;
+        }
+        if (!PassBlocks())
             return false;
+    }
     return EndFrame();
 }
 

@@ -17,8 +17,8 @@ struct GifFileType;
 // An endlessly looping animated GIF written frame by frame with giflib into a device. The first
 // frame is the whole picture; every later one only a rectangle round what changed since, the
 // pixels not given see-through, which keeps a construction of a thousand steps small and quick
-// to write. A frame is written a row at a time as it comes: no picture is kept, so that a large
-// one takes no more memory than the rows being written.
+// to write. A frame given in rows is written as it comes, with no picture kept, so that a
+// large one takes no more memory than the rows being written.
 class GifWriter {
 public:
     GifWriter();
@@ -42,7 +42,8 @@ public:
     bool SkipTo(int linha);
     // Its rows not given are left as shown before.
     bool EndFrame();
-    // A whole picture as the next frame, changed only inside area since the frame before.
+    // A whole picture as the next frame, changed only inside area since the frame before: the
+    // picture shown is kept, as the palette's indices, to find the pixels that did change.
     bool Frame(const QImage& imagem, const QRect& area, int centesimos);
 
     // The trailer; the device then holds the whole file.
@@ -69,5 +70,7 @@ private:
     unsigned char transparente_;
     GifLzw lzw_;
     std::vector<unsigned char> indices_;
+    // The picture shown, for whole pictures given, and which pixels of the area given changed.
+    std::vector<unsigned char> mostrado_, mudou_;
     QString erro_;
 };
