@@ -99,6 +99,8 @@ private slots:
                 for (int lado : {150, 420})
                     QTest::addRow("order %d%s, %d pixels", ordem, explicar ? ", explained" : "", lado)
                         << ordem << explicar << false << lado;
+        // An arrow and a number that a repainted region's edge cuts through.
+        QTest::addRow("order 5 explained, 800 pixels") << 5 << true << false << 800;
         QTest::addRow("order 8 explained by phase") << 8 << true << true << 500;
         QTest::addRow("order 10 explained by phase") << 10 << true << true << 300;
     }
