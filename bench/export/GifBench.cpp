@@ -1,6 +1,8 @@
 // The animated GIF of the longest constructions against drawing the same frames into an image
 // alone, both as the GIF draws them (each step's cell over the frame before) and each frame
-// whole: what giflib and the mapping to its palette add to the drawing.
+// whole: what giflib and the mapping to its palette add to the drawing. An explained board
+// changes all round it at every step and is drawn whole for each frame: its GIF, which paints
+// only what changed, stands beside drawing its frames once.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -61,16 +63,35 @@ void BM_DrawWholeFrames(benchmark::State& state)
     state.counters["frames"] = double(etapas.Total());
 }
 
+// Every frame of an explained board drawn whole, as the window draws one, into the same image.
+void BM_DrawExplainedFrames(benchmark::State& state)
+{
+    const Etapas etapas = Construction(int(state.range(0)));
+    const int lado = int(state.range(1));
+    for (auto _ : state) {
+        BoardImage imagem(etapas.Gravada().ordem, true, lado);
+        QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, true);
+        Etapas passo = etapas;
+        for (int k = 0; k <= etapas.Total(); ++k) {
+            passo.VaiPara(k);
+            quadro.Desenha(passo);
+            benchmark::DoNotOptimize(imagem.Image().constBits());
+        }
+    }
+    state.counters["frames"] = double(etapas.Total() + 1);
+}
+
 void BM_Gif(benchmark::State& state)
 {
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
+    const bool explicar = state.range(2) != 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QByteArray gif;
         QBuffer saida(&gif);
         saida.open(QIODevice::WriteOnly);
-        ConstructionGif animacao(etapas, false, lado, false, 10);
+        ConstructionGif animacao(etapas, explicar, lado, false, 10);
         if (!animacao.Begin(saida) || !animacao.Next(INT_MAX) || !animacao.Finish())
             state.SkipWithError("GIF not written");
         bytes = gif.size();
@@ -98,9 +119,22 @@ void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"order", "side"})->Args({30, 800})->Args({28, 800})->Args({30, 2000})->Unit(benchmark::kMillisecond);
 }
+// The explained board's frames and its GIF, one beside the other.
+void ExplainedSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"order", "side"})->Args({30, 800})->Args({28, 800})->Unit(benchmark::kMillisecond);
+}
+void GifSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"order", "side", "explain"})->Unit(benchmark::kMillisecond);
+    for (auto [ordem, lado] : {std::pair{30, 800}, {28, 800}, {30, 2000}})
+        b->Args({ordem, lado, 0});
+    b->Args({30, 800, 1})->Args({28, 800, 1});
+}
 BENCHMARK(BM_DrawFrames)->Apply(Sizes);
 BENCHMARK(BM_DrawWholeFrames)->Apply(Sizes);
-BENCHMARK(BM_Gif)->Apply(Sizes);
+BENCHMARK(BM_DrawExplainedFrames)->Apply(ExplainedSizes);
+BENCHMARK(BM_Gif)->Apply(GifSizes);
 BENCHMARK(BM_GifFirstFrame)->Apply(Sizes);
 
 }  // namespace

@@ -13,11 +13,6 @@ constexpr int kMargin = 4;
 
 }  // namespace
 
-struct BoardImage::Framing {
-    QSize image;
-    PixelPlacement placement;
-};
-
 BoardImage::Framing BoardImage::FrameBoard(std::int16_t ordem, bool explicar, int lado)
 {
     SceneRecorder medida;

@@ -24,11 +24,14 @@ public:
     // The pixels changed since last asked.
     QRect TakeChanged() { return picture_.TakeChanged(); }
 
-private:
     // The image's size and where the layout lands in it.
-    struct Framing;
+    struct Framing {
+        QSize image;
+        PixelPlacement placement;
+    };
     static Framing FrameBoard(std::int16_t ordem, bool explicar, int lado);
-    explicit BoardImage(const Framing& framing);
+
+private:    explicit BoardImage(const Framing& framing);
 
     Canvas canvas_;
     LivePicture picture_;

@@ -17,6 +17,11 @@ ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, 
       imagem_(etapas.Gravada().ordem, explicar, lado),
       quadro_(imagem_.Drawing(), etapas.Gravada().ordem, explicar)
 {
+    if (explicar) {
+        const BoardImage::Framing f = BoardImage::FrameBoard(etapas.Gravada().ordem, explicar, lado);
+        cenas_ = std::make_unique<SceneFrames>(etapas.Gravada().ordem, explicar, f.placement, f.image);
+        tamanho_ = f.image;
+    }
     const Construcao& c = etapas_.Gravada();
     // It opens on the empty board, the frame and grid the numbers go into.
     paradas_.push_back(0);
@@ -33,28 +38,33 @@ ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, 
 bool ConstructionGif::Begin(QIODevice& saida)
 {
     etapas_.Inicio();
-    quadro_.Desenha(etapas_);
-    imagem_.TakeChanged();
-    return escritor_.Begin(saida, imagem_.Image().size());
+    if (!cenas_) {
+        quadro_.Desenha(etapas_);
+        imagem_.TakeChanged();
+        tamanho_ = imagem_.Image().size();
+    }
+    return escritor_.Begin(saida, tamanho_);
 }
 
-void ConstructionGif::DrawUpTo(int k)
+bool ConstructionGif::WriteFrame(int k, int centesimos)
 {
     const int de = etapas_.Passo();
     etapas_.VaiPara(k);
+    if (cenas_)
+        return cenas_->Write(etapas_, escritor_, centesimos);
     quadro_.Avanca(etapas_, de);
+    const QImage& imagem = imagem_.Image();
+    // The first frame is the whole picture, the margin round the board included.
+    const QRect area = feitos_ == 0 ? imagem.rect() : imagem_.TakeChanged();
+    imagem_.TakeChanged();
+    return escritor_.Frame(imagem, area, centesimos);
 }
 
 bool ConstructionGif::Next(int quadros)
 {
     for (; quadros > 0 && !Finished(); --quadros) {
-        DrawUpTo(paradas_[std::size_t(feitos_)]);
-        const QImage& imagem = imagem_.Image();
-        // The first frame is the whole picture, the margin round the board included.
-        const QRect area = feitos_ == 0 ? imagem.rect() : imagem_.TakeChanged();
-        imagem_.TakeChanged();
         const bool ultimo = feitos_ + 1 == Total();
-        if (!escritor_.Frame(imagem, area, ultimo ? kFinalHold : centesimos_))
+        if (!WriteFrame(paradas_[std::size_t(feitos_)], ultimo ? kFinalHold : centesimos_))
             return false;
         ++feitos_;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "Etapas.h"
 #include "GifWriter.h"
 #include "BoardImage.h"
 #include "QuadroAvulso.h"
+#include "SceneFrames.h"
 
 class QIODevice;
 
@@ -31,13 +33,17 @@ public:
     const QString& Error() const { return escritor_.Error(); }
 
 private:
-    // Brings the board drawn to step k: only the cells that changed, unless it is explained.
-    void DrawUpTo(int k);
+    // Brings the board to step k and writes what changed as a frame: the cells written since,
+    // or for an explained board, which changes all round it, what its scene changed.
+    bool WriteFrame(int k, int centesimos);
 
     Etapas etapas_;
     int centesimos_;
+    // The board that is drawn cell by cell, made only for a board that is not explained.
     BoardImage imagem_;
     QuadroAvulso quadro_;
+    std::unique_ptr<SceneFrames> cenas_;
+    QSize tamanho_;
     GifWriter escritor_;
     // The step each frame shows.
     std::vector<int> paradas_;

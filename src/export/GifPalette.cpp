@@ -43,6 +43,18 @@ const QList<QRgb>& GifPalette::Colours()
     return paleta;
 }
 
+unsigned char GifPalette::Unused()
+{
+    static const unsigned char indice = [] {
+        const QList<QRgb>& paleta = Colours();
+        for (qsizetype i = paleta.size() - 1; i > 0; --i)
+            if (paleta.indexOf(paleta[i]) < i)
+                return static_cast<unsigned char>(i);
+        return static_cast<unsigned char>(paleta.size() - 1);
+    }();
+    return indice;
+}
+
 unsigned char GifPalette::Nearest(QRgb cor)
 {
     const QList<QRgb>& paleta = Colours();

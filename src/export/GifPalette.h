@@ -15,6 +15,10 @@ public:
     // is drawn: 256 entries.
     static const QList<QRgb>& Colours();
 
+    // An entry that no colour is matched to, being the same as one before it: a frame's
+    // see-through pixels.
+    static unsigned char Unused();
+
     // The entry nearest to a colour.
     unsigned char Index(QRgb cor);
 

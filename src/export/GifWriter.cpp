@@ -2,8 +2,6 @@
 
 #include <QIODevice>
 #include <algorithm>
-#include <climits>
-#include <cstring>
 #include <gif_lib.h>
 
 #include "WholeWrite.h"
@@ -22,6 +20,8 @@ int WriteToDevice(GifFileType* gif, const GifByteType* dados, int tamanho)
 
 }  // namespace
 
+GifWriter::GifWriter() : transparente_(GifPalette::Unused()), lzw_(transparente_) {}
+
 GifWriter::~GifWriter()
 {
     if (gif_)
@@ -38,6 +38,7 @@ bool GifWriter::Failed(int codigo)
 bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
 {
     saida_ = &saida;
+    tamanho_ = tamanho;
     int codigo = 0;
     gif_ = EGifOpen(this, WriteToDevice, &codigo);
     if (!gif_)
@@ -64,64 +65,131 @@ bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
     return true;
 }
 
-bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
+bool GifWriter::BeginFrame(const QRect& parte, int centesimos)
 {
-    if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
-        return Frame(imagem.convertToFormat(QImage::Format_RGB32), area, centesimos);
     // A frame that changed nothing still takes its time: one pixel, unchanged.
-    QRect parte = Changed(imagem, area & imagem.rect());
-    if (parte.isEmpty())
-        parte = QRect(0, 0, 1, 1);
+    parte_ = parte & QRect(QPoint(0, 0), tamanho_);
+    if (parte_.isEmpty())
+        parte_ = QRect(0, 0, 1, 1);
+    linha_ = parte_.top();
     GraphicsControlBlock controle{};
     controle.DisposalMode = DISPOSE_DO_NOT;
     controle.DelayTime = centesimos;
-    controle.TransparentColor = NO_TRANSPARENT_COLOR;
+    controle.TransparentColor = quadros_ == 0 ? NO_TRANSPARENT_COLOR : transparente_;
     GifByteType extensao[4];
     EGifGCBToExtension(&controle, extensao);
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extensao) == GIF_ERROR)
         return Failed(gif_->Error);
-
-    if (EGifPutImageDesc(gif_, parte.x(), parte.y(), parte.width(), parte.height(), false, nullptr) == GIF_ERROR)
+    if (EGifPutImageDesc(gif_, parte_.x(), parte_.y(), parte_.width(), parte_.height(), false, nullptr) ==
+        GIF_ERROR)
         return Failed(gif_->Error);
-    linha_.resize(std::size_t(parte.width()));
-    for (int y = parte.top(); y <= parte.bottom(); ++y) {
-        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(y)) + parte.left();
-        for (std::size_t x = 0; x < linha_.size(); ++x)
-            linha_[x] = paleta_.Index(origem[x]);
-        if (EGifPutLine(gif_, linha_.data(), parte.width()) == GIF_ERROR)
-            return Failed(gif_->Error);
-    }
+    lzw_.Start();
     return true;
 }
 
-QRect GifWriter::Changed(const QImage& imagem, const QRect& area)
+bool GifWriter::Row(const std::vector<Span>& trechos)
 {
-    if (anterior_.size() != imagem.size()) {
-        anterior_ = imagem.copy();
-        return imagem.rect();
+    if (linha_ > parte_.bottom())
+        return true;
+    int x = parte_.left();
+    for (const Span& trecho : trechos) {
+        const int de = std::max(trecho.x, x), ate = std::min(trecho.x + trecho.width, parte_.right() + 1);
+        if (de >= ate)
+            continue;
+        lzw_.Repeat(std::size_t(de - x));
+        indices_.resize(std::size_t(ate - de));
+        const QRgb* origem = trecho.pixels + (de - trecho.x);
+        for (std::size_t i = 0; i < indices_.size(); ++i)
+            indices_[i] = paleta_.Index(origem[i]);
+        lzw_.Put(indices_.data(), indices_.size());
+        x = ate;
     }
+    lzw_.Repeat(std::size_t(parte_.right() + 1 - x));
+    ++linha_;
+    return PassBlocks();
+}
+
+bool GifWriter::SkipTo(int linha)
+{
+    while (linha_ < std::min(linha, parte_.bottom() + 1))
+        if (!Row({}))
+            return false;
+    return true;
+}
+
+bool GifWriter::EndFrame()
+{
+    if (!SkipTo(parte_.bottom() + 1))
+        return false;
+    lzw_.Finish();
+    if (!PassBlocks())
+        return false;
+    if (EGifPutCodeNext(gif_, nullptr) == GIF_ERROR)
+        return Failed(gif_->Error);
+    ++quadros_;
+    return true;
+}
+
+bool GifWriter::Frame(const QImage& imagem, const QRect& area, int centesimos)
+{
+    if (imagem.format() != QImage::Format_RGB32 && imagem.format() != QImage::Format_ARGB32)
+        return Frame(imagem.convertToFormat(QImage::Format_RGB32), area, centesimos);
+    const QRect dentro = area & imagem.rect() & QRect(QPoint(0, 0), tamanho_);
+    if (mostrado_.empty())
+        mostrado_.assign(std::size_t(tamanho_.width()) * std::size_t(tamanho_.height()), 0);
     // What a drawing call reports is its text's widest possible extent: a number's few pixels
     // are found by comparing, which costs less than encoding the rest again.
-    int x1 = INT_MAX, x2 = INT_MIN, y1 = INT_MAX, y2 = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* novo = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
-        const auto* velho = reinterpret_cast<const QRgb*>(anterior_.constScanLine(y));
-        int a = area.left(), b = area.right();
-        while (a <= b && novo[a] == velho[a])
-            ++a;
-        if (a > b)
-            continue;
-        while (novo[b] == velho[b])
-            --b;
-        x1 = std::min(x1, a), x2 = std::max(x2, b), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    mudou_.assign(std::size_t(dentro.width()) * std::size_t(dentro.height()), 0);
+    QRect mudado;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
+        unsigned char* indices = mostrado_.data() + std::size_t(y) * std::size_t(tamanho_.width());
+        unsigned char* mudou = mudou_.data() + std::size_t(y - dentro.top()) * std::size_t(dentro.width());
+        int primeiro = -1, ultimo = -1;
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const unsigned char indice = paleta_.Index(origem[x]);
+            if (indice == indices[x] && quadros_ > 0)
+                continue;
+            indices[x] = indice;
+            mudou[x - dentro.left()] = 1;
+            primeiro = primeiro < 0 ? x : primeiro;
+            ultimo = x;
+        }
+        if (primeiro >= 0)
+            mudado |= QRect(primeiro, y, ultimo - primeiro + 1, 1);
     }
-    if (x1 > x2)
-        return {};
-    const QRect mudado(QPoint(x1, y1), QPoint(x2, y2));
-    for (int y = mudado.top(); y <= mudado.bottom(); ++y)
-        std::memcpy(anterior_.scanLine(y) + mudado.left() * 4, imagem.constScanLine(y) + mudado.left() * 4,
-                    std::size_t(mudado.width()) * 4);
-    return mudado;
+    if (!BeginFrame(mudado, centesimos))
+        return false;
+    // The pixels that changed as shown, the others see-through.
+    for (; !mudado.isEmpty() && linha_ <= parte_.bottom(); ++linha_) {
+        const unsigned char* indices = mostrado_.data() + std::size_t(linha_) * std::size_t(tamanho_.width());
+        const unsigned char* mudou = mudou_.data() + std::size_t(linha_ - dentro.top()) * std::size_t(dentro.width()) -
+                                     dentro.left();
+        for (int x = parte_.left(); x <= parte_.right();) {
+            int fim = x;
+            while (fim <= parte_.right() && mudou[fim] == mudou[x])
+                ++fim;
+            if (mudou[x])
+                lzw_.Put(indices + x, std::size_t(fim - x));
+            else
+                lzw_.Repeat(std::size_t(fim - x));
+            x = fim;
+        }
+        if (!PassBlocks())
+            return false;
+    }
+    return EndFrame();
+}
+
+bool GifWriter::PassBlocks()
+{
+    std::vector<unsigned char>& blocos = lzw_.Blocks();
+    std::size_t i = 0;
+    for (; i < lzw_.Complete(); i += std::size_t(blocos[i]) + 1)
+        if (EGifPutCodeNext(gif_, blocos.data() + i) == GIF_ERROR)
+            return Failed(gif_->Error);
+    lzw_.Drop(i);
+    return true;
 }
 
 bool GifWriter::Put(const char* dados, int tamanho)

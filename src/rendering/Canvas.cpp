@@ -65,10 +65,14 @@ void Canvas::Materialize() const
         linhaEscrita_.assign(std::size_t(image_.height()), true);
         linhasPorEscrever_ = 0;
     }
-    // Measures and shapes of text follow the image's resolution.
-    fonteMedida_.reset();
-    medidas_.reset();
-    formas_.clear();
+    // Measures and shapes of text follow the image's resolution, not its size.
+    const std::pair<qreal, QPointF> resolucao(pedido_.razao, pedido_.dpi);
+    if (resolucaoFormas_ != resolucao) {
+        fonteMedida_.reset();
+        medidas_.reset();
+        formas_.clear();
+        resolucaoFormas_ = resolucao;
+    }
 }
 
 void Canvas::LeaveRowsUnwritten() const
@@ -145,14 +149,25 @@ bool Canvas::FillsWholePixels(const QRect& traco, const QColor& cor, int largura
     // the pixel an opaque pen of width 1 or of an even width covers whole pixels by the rules of
     // Before and After; other widths and scales round their edges differently, and the thinnest
     // pen leaves out a corner of a box that the image's edge cuts.
-    const bool dentro = traco.left() >= 0 && traco.top() >= 0 && traco.right() < image_.width() &&
-                        traco.bottom() < image_.height();
+    const QRect todo = whole_.value_or(image_.rect());
+    const bool dentro = traco.left() >= todo.left() && traco.top() >= todo.top() && traco.right() <= todo.right() &&
+                        traco.bottom() <= todo.bottom();
     return dentro && image_.devicePixelRatio() == 1 && cor.alpha() == 255 && (largura == 1 || largura % 2 == 0);
+}
+
+QRect Canvas::LineArea(QPoint a, QPoint b, int largura)
+{
+    return Grown(QRect(a, b).normalized(), largura);
+}
+
+QRect Canvas::BoxArea(const QRect& cantos, int largura)
+{
+    return Grown(cantos, largura);
 }
 
 QRect Canvas::Line(QPoint a, QPoint b, const QColor& cor, int largura)
 {
-    const QRect alcance = Grown(QRect(a, b).normalized(), largura);
+    const QRect alcance = LineArea(a, b, largura);
     Materialize();
     PrepareFor(alcance, 0);
     QPainter& pintor = Painter();
@@ -198,7 +213,7 @@ QRect Canvas::Box(const QRect& cantos, const QColor& contorno, const std::option
         pintor.drawRect(QRectF(cantos.left(), cantos.top(), cantos.right() - cantos.left(),
                                cantos.bottom() - cantos.top()));
     }
-    return Grown(cantos, largura);
+    return BoxArea(cantos, largura);
 }
 
 QSize Canvas::ClientSize() const

@@ -39,6 +39,16 @@ public:
     // its width or the blank of its sign position: the ink of its characters centred across on
     // centro, and the font's digits, from their tops to the baseline, centred down on it.
     QRect CentredText(QPointF centro, std::string_view utf8, const QFont& fonte, const QColor& cor);
+    // The areas the calls above would return, found without drawing: what a picture drawn
+    // again only where it changed must repaint.
+    static QRect LineArea(QPoint a, QPoint b, int largura);
+    static QRect BoxArea(const QRect& cantos, int largura);
+    QRect TextArea(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte);
+    QRect CentredTextArea(QPointF centro, std::string_view utf8, const QFont& fonte);
+    // The image is a part of a larger picture, which lies at this rectangle in the image's
+    // pixels: a stroke the part cuts is drawn as the whole picture draws it, so that the part's
+    // pixels are the picture's.
+    void PartOf(const QRect& whole) { whole_ = whole; }
     // One line of this font, in client pixels.
     qreal LineHeight(const QFont& fonte);
 
@@ -89,6 +99,10 @@ private:
     const Measures& Metrics(const QFont& fonte);
     const Shaped& Shape(std::string_view utf8, const QFont& fonte);
     QRectF Ink(const Shaped& forma, const QFont& fonte);
+    // The area a text's line starting there may cover.
+    static QRect Cover(QPoint topoEsquerdo, const Measures& medidas, const Shaped& forma);
+    // Where a centred text's line starts.
+    QPoint CentredCorner(QPointF centro, std::string_view utf8, const QFont& fonte);
     // A drawn area widened by what a pen of this width puts past it.
     static QRect Grown(const QRect& area, int largura);
     // Whether the pen's stroke covers exactly the whole-pixel rectangles about traco, which can
@@ -114,6 +128,9 @@ private:
     };
     Pedido pedido_;
     mutable QImage image_;
+    std::optional<QRect> whole_;
+    // The resolution the measures and shapes of text were taken at.
+    mutable std::optional<std::pair<qreal, QPointF>> resolucaoFormas_;
     QColor fundo_ = Qt::white;
     // The back colour as the image holds it.
     quint32 palavraFundo_ = 0xffffffff;

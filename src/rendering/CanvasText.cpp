@@ -106,6 +106,17 @@ QRect Canvas::Text(QPoint topoEsquerdo, std::string_view utf8, const QFont& font
         for (const QGlyphRun& run : forma.runs)
             pintor.drawGlyphRun(linhaDeBase, run);
     }
+    return Cover(topoEsquerdo, medidas, forma);
+}
+
+QRect Canvas::TextArea(QPoint topoEsquerdo, std::string_view utf8, const QFont& fonte)
+{
+    const Measures& medidas = Metrics(fonte);
+    return Cover(topoEsquerdo, medidas, Shape(utf8, fonte));
+}
+
+QRect Canvas::Cover(QPoint topoEsquerdo, const Measures& medidas, const Shaped& forma)
+{
     // What the text may cover: every character as wide as the widest glyph, and at least a
     // line's height wide, on a line widened by a quarter on every side for ink past it
     // (overhangs, accents above the ascent). The glyphs' own bounds would cost a pass over them.
@@ -136,7 +147,7 @@ QRectF Canvas::Ink(const Shaped& forma, const QFont& fonte)
     return tinta;
 }
 
-QRect Canvas::CentredText(QPointF centro, std::string_view utf8, const QFont& fonte, const QColor& cor)
+QPoint Canvas::CentredCorner(QPointF centro, std::string_view utf8, const QFont& fonte)
 {
     const qreal ascent = Metrics(fonte).ascent;
     const Shaped& forma = Shape(utf8, fonte);
@@ -149,5 +160,15 @@ QRect Canvas::CentredText(QPointF centro, std::string_view utf8, const QFont& fo
         altura = -QFontMetricsF(fonte, &image_).tightBoundingRect(QStringLiteral("0123456789")).top();
     // Whole pixels, as Text places a line: the baseline, and the line's top above it.
     const int linhaDeBase = qRound(centro.y() + *altura / 2);
-    return Text(QPoint(qRound(centro.x() - tinta.center().x()), linhaDeBase - qRound(ascent)), utf8, fonte, cor);
+    return QPoint(qRound(centro.x() - tinta.center().x()), linhaDeBase - qRound(ascent));
+}
+
+QRect Canvas::CentredText(QPointF centro, std::string_view utf8, const QFont& fonte, const QColor& cor)
+{
+    return Text(CentredCorner(centro, utf8, fonte), utf8, fonte, cor);
+}
+
+QRect Canvas::CentredTextArea(QPointF centro, std::string_view utf8, const QFont& fonte)
+{
+    return TextArea(CentredCorner(centro, utf8, fonte), utf8, fonte);
 }

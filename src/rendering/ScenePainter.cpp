@@ -103,7 +103,33 @@ QRect ScenePainter::Paint(const Scene& scene)
     return mudado;
 }
 
-QRect ScenePainter::PaintPixels(const SceneItem& item)
+std::vector<QRect> ScenePainter::Bounds(const Scene& scene)
+{
+    std::vector<QRect> areas;
+    areas.reserve(scene.items.size());
+    for (const SceneItem& item : scene.items) {
+        if (item.kind == SceneItem::Kind::Text && item.line == 0)
+            lineY_ = float(item.at.y1);
+        areas.push_back(PaintPixels(item, false));
+    }
+    return areas;
+}
+
+void ScenePainter::Paint(const Scene& scene, const std::vector<QRect>& bounds, const QRect& region)
+{
+    for (std::size_t i = 0; i < scene.items.size(); ++i) {
+        const SceneItem& item = scene.items[i];
+        if (item.kind == SceneItem::Kind::Text && item.line == 0)
+            lineY_ = float(item.at.y1);
+        if (bounds[i].intersects(region))
+            PaintPixels(item, true);
+        else if (item.kind == SceneItem::Kind::Text)
+            // A text's line left out still moves the next one down.
+            lineY_ += float(placement_.map.PixelsToHeight(canvas_->LineHeight(Font(item)), placement_.client));
+    }
+}
+
+QRect ScenePainter::PaintPixels(const SceneItem& item, bool paint)
 {
     const CoordinateMap& mapa = placement_.map;
     const QSizeF cliente = placement_.client;
@@ -113,26 +139,31 @@ QRect ScenePainter::PaintPixels(const SceneItem& item)
     case SceneItem::Kind::Line: {
         const QPoint a = mapa.ToPixels(at.x1, at.y1, cliente).toPoint() - origem;
         const QPoint b = mapa.ToPixels(at.x2, at.y2, cliente).toPoint() - origem;
-        return canvas_->Line(a, b, ToQColor(item.colour), item.lineWidth);
+        return paint ? canvas_->Line(a, b, ToQColor(item.colour), item.lineWidth)
+                     : Canvas::LineArea(a, b, item.lineWidth);
     }
     case SceneItem::Kind::Box: {
+        const QRect cantos = mapa.CornersToPixels(at.x1, at.y1, at.x2, at.y2, cliente).translated(-origem);
+        if (!paint)
+            return Canvas::BoxArea(cantos, item.lineWidth);
         std::optional<QColor> dentro;
         if (item.fill)
             dentro = ToQColor(*item.fill);
-        const QRect cantos = mapa.CornersToPixels(at.x1, at.y1, at.x2, at.y2, cliente).translated(-origem);
         return canvas_->Box(cantos, ToQColor(item.colour), dentro, item.lineWidth);
     }
     case SceneItem::Kind::Text: {
         const QFont& fonte = Font(item);
         const QPoint canto = mapa.ToPixels(at.x1, lineY_, cliente).toPoint() - origem;
-        const QRect area = canvas_->Text(canto, item.text, fonte, ToQColor(item.colour));
+        const QRect area = paint ? canvas_->Text(canto, item.text, fonte, ToQColor(item.colour))
+                                 : canvas_->TextArea(canto, item.text, fonte);
         lineY_ += float(mapa.PixelsToHeight(canvas_->LineHeight(fonte), cliente));
         return area;
     }
     case SceneItem::Kind::Number: {
         const QRect caixa = mapa.CornersToPixels(at.x1, at.y1, at.x2, at.y2, cliente).translated(-origem);
-        return canvas_->CentredText(CentreOfLines(caixa), SignedText(item.text).View(), Font(item),
-                                    ToQColor(item.colour));
+        const SignedText texto(item.text);
+        return paint ? canvas_->CentredText(CentreOfLines(caixa), texto.View(), Font(item), ToQColor(item.colour))
+                     : canvas_->CentredTextArea(CentreOfLines(caixa), texto.View(), Font(item));
     }
     }
     return {};

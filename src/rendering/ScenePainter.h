@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CoordinateMap.h"
 #include "Scene.h"
@@ -45,8 +46,16 @@ public:
     QRect Paint(const SceneItem& item);
     QRect Paint(const Scene& scene);
 
+    // On a kept image: the pixels each item of the scene would change, in its order.
+    std::vector<QRect> Bounds(const Scene& scene);
+    // On a kept image: only the items whose bounds meet the region, over what is there, as
+    // painting the whole scene would leave the region's pixels when the kept image is a part
+    // of the picture placed to take them.
+    void Paint(const Scene& scene, const std::vector<QRect>& bounds, const QRect& region);
+
 private:
-    QRect PaintPixels(const SceneItem& item);
+    // Paints the item, or only measures it.
+    QRect PaintPixels(const SceneItem& item, bool paint = true);
     void PaintShapes(const SceneItem& item);
     const QFont& Font(const SceneItem& item);
     QPointF ToDevice(float x, float y) const;
