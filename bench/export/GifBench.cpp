@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <climits>
 
-#include "BoardFiles.h"
-#include "BoardImage.h"
+#include "QuadroFiles.h"
+#include "QuadroImage.h"
 #include "ConstructionGif.h"
 #include "Construcao.h"
 #include "FontFaces.h"
@@ -30,7 +30,7 @@ void BM_DrawFrames(benchmark::State& state)
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
     for (auto _ : state) {
-        BoardImage imagem(etapas.Gravada().ordem, false, lado);
+        QuadroImage imagem(etapas.Gravada().ordem, false, lado);
         QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, false);
         Etapas vazio = etapas;
         vazio.Inicio();
@@ -51,7 +51,7 @@ void BM_DrawWholeFrames(benchmark::State& state)
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
     for (auto _ : state) {
-        BoardImage imagem(etapas.Gravada().ordem, false, lado);
+        QuadroImage imagem(etapas.Gravada().ordem, false, lado);
         QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, false);
         Etapas passo = etapas;
         for (int k = 1; k <= etapas.Total(); ++k) {
@@ -69,7 +69,7 @@ void BM_DrawExplainedFrames(benchmark::State& state)
     const Etapas etapas = Construction(int(state.range(0)));
     const int lado = int(state.range(1));
     for (auto _ : state) {
-        BoardImage imagem(etapas.Gravada().ordem, true, lado);
+        QuadroImage imagem(etapas.Gravada().ordem, true, lado);
         QuadroAvulso quadro(imagem.Drawing(), etapas.Gravada().ordem, true);
         Etapas passo = etapas;
         for (int k = 0; k <= etapas.Total(); ++k) {

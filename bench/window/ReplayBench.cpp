@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "BoardFloor.h"
+#include "QuadroFloor.h"
 #include "FloorComparison.h"
 #include "ProgramWindow.h"
 
@@ -28,7 +28,7 @@ void Replay(benchmark::State& estado, Preparar preparar, Destino destino, Mover 
         return;
     }
     FloorComparison comparacao(p);
-    BoardFloor piso(comparacao.FloorImage(), p.form.Tabuleiro(), p.form.Andamento().Modelo()->Gravada());
+    QuadroFloor piso(comparacao.FloorImage(), p.form.Geometria(), p.form.Andamento().Modelo()->Gravada());
     for (auto _ : estado) {
         preparar(p);
         const int antes = Shown(p), agora = destino(p);

@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BoardFloor.h"
+#include "QuadroFloor.h"
 #include "FloorComparison.h"
 #include "ProgramWindow.h"
 
@@ -57,7 +57,7 @@ void ResizeWindow(benchmark::State& estado)
     // Each size's floor draws into an image of that size with the program's resolution, copied
     // from the window's once it has been there.
     std::array<QImage, 3> imagens;
-    std::vector<std::unique_ptr<BoardFloor>> pisos;
+    std::vector<std::unique_ptr<QuadroFloor>> pisos;
     for (std::size_t i = 0; i < tamanhos.size(); ++i) {
         p.window.resize(tamanhos[i]);
         QApplication::processEvents();
@@ -66,7 +66,7 @@ void ResizeWindow(benchmark::State& estado)
             return;
         }
         imagens[i] = p.window.Image().copy();
-        pisos.push_back(std::make_unique<BoardFloor>(imagens[i], p.form.Tabuleiro(), construcao));
+        pisos.push_back(std::make_unique<QuadroFloor>(imagens[i], p.form.Geometria(), construcao));
     }
     p.window.resize(tamanhos[0]);
     QApplication::processEvents();

@@ -2,7 +2,7 @@
 // its caption drawn as directly as plain QPainter allows, into an image of the same size.
 #include <benchmark/benchmark.h>
 
-#include "BoardFloor.h"
+#include "QuadroFloor.h"
 #include "FloorComparison.h"
 #include "ProgramWindow.h"
 
@@ -16,7 +16,7 @@ void StartCommand(benchmark::State& estado)
         return;
     }
     FloorComparison comparacao(p);
-    BoardFloor piso(comparacao.FloorImage(), p.form.Tabuleiro(), p.form.Andamento().Modelo()->Gravada());
+    QuadroFloor piso(comparacao.FloorImage(), p.form.Geometria(), p.form.Andamento().Modelo()->Gravada());
     for (auto _ : estado)
         if (!comparacao.Time(estado, [&] { p.form.cmdIniciar_Click(); }, [&] { piso.Start(); }))
             return;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "CommandLineHelp.h"
 #include "Construcao.h"
 #include "ConstructionGif.h"
@@ -183,7 +183,7 @@ int CommandLine::Run(int argc, char** argv)
         int* valor;
         Texto queixa;
     } kNumeros[] = {
-        {kSize, BoardFiles::kMinSide, BoardFiles::kMaxSide, BoardFiles::kDefaultSide, &opcoes.lado,
+        {kSize, QuadroFiles::kMinSide, QuadroFiles::kMaxSide, QuadroFiles::kDefaultSide, &opcoes.lado,
          Texto::TamanhoInvalido},
         {kSpeed, ConstructionGif::kMinSpeed, ConstructionGif::kMaxSpeed, ConstructionGif::kDefaultSpeed,
          &opcoes.gifVelocidade, Texto::VelocidadeInvalida},
@@ -199,11 +199,11 @@ int CommandLine::Run(int argc, char** argv)
         *numero.valor = *valor;
     }
     if (leitor.isSet(kBlanks)) {
-        const auto lacunas = Number(leitor.value(kBlanks), BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
+        const auto lacunas = Number(leitor.value(kBlanks), QuadroFiles::kMinBlanks, QuadroFiles::kMaxBlanks);
         if (!lacunas)
             return Complain(kBadInput, ToQString(Texto::LacunasInvalidas,
-                                                 {{"minimo", QString::number(BoardFiles::kMinBlanks)},
-                                                  {"maximo", QString::number(BoardFiles::kMaxBlanks)},
+                                                 {{"minimo", QString::number(QuadroFiles::kMinBlanks)},
+                                                  {"maximo", QString::number(QuadroFiles::kMaxBlanks)},
                                                   {"valor", leitor.value(kBlanks)}}));
         opcoes.lacunas = *lacunas / 100.0;
     }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ConstructionGif.h"
 #include "QtConversions.h"
 
@@ -12,15 +12,15 @@ const QCommandLineOption kOrder(QStringLiteral("order"), ToQString(Texto::AjudaO
 const QCommandLineOption kStep(QStringLiteral("step"), ToQString(Texto::AjudaStep), "K");
 const QCommandLineOption kExplain(QStringLiteral("explain"), ToQString(Texto::AjudaExplain));
 const QCommandLineOption kSize(QStringLiteral("size"),
-                               ToQString(Texto::AjudaSize, {{"minimo", QString::number(BoardFiles::kMinSide)},
-                                                            {"maximo", QString::number(BoardFiles::kMaxSide)},
-                                                            {"padrao", QString::number(BoardFiles::kDefaultSide)}}),
+                               ToQString(Texto::AjudaSize, {{"minimo", QString::number(QuadroFiles::kMinSide)},
+                                                            {"maximo", QString::number(QuadroFiles::kMaxSide)},
+                                                            {"padrao", QString::number(QuadroFiles::kDefaultSide)}}),
                                "PIXELS");
 const QCommandLineOption kBlanks(QStringLiteral("blanks"),
                                  ToQString(Texto::AjudaBlanks,
-                                           {{"minimo", QString::number(BoardFiles::kMinBlanks)},
-                                            {"maximo", QString::number(BoardFiles::kMaxBlanks)},
-                                            {"padrao", QString::number(BoardFiles::kDefaultBlanks)}}),
+                                           {{"minimo", QString::number(QuadroFiles::kMinBlanks)},
+                                            {"maximo", QString::number(QuadroFiles::kMaxBlanks)},
+                                            {"padrao", QString::number(QuadroFiles::kDefaultBlanks)}}),
                                  ToQString(Texto::ValorPorcentagem));
 const QCommandLineOption kPerPhase(QStringLiteral("per-phase"),
                                    ToQString(Texto::AjudaPerPhase));

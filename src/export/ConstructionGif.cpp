@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, 
       quadro_(imagem_.Drawing(), etapas.Gravada().ordem, explicar)
 {
     if (explicar) {
-        const BoardImage::Framing f = BoardImage::FrameBoard(etapas.Gravada().ordem, explicar, lado);
+        const QuadroImage::Framing f = QuadroImage::FrameQuadro(etapas.Gravada().ordem, explicar, lado);
         cenas_ = std::make_unique<SceneFrames>(etapas.Gravada().ordem, explicar, f.placement, f.image);
         tamanho_ = f.image;
     }

@@ -6,7 +6,7 @@
 
 #include "Etapas.h"
 #include "GifWriter.h"
-#include "BoardImage.h"
+#include "QuadroImage.h"
 #include "QuadroAvulso.h"
 #include "SceneFrames.h"
 
@@ -40,7 +40,7 @@ private:
     Etapas etapas_;
     int centesimos_;
     // The board that is drawn cell by cell, made only for a board that is not explained.
-    BoardImage imagem_;
+    QuadroImage imagem_;
     QuadroAvulso quadro_;
     std::unique_ptr<SceneFrames> cenas_;
     QSize tamanho_;

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ConstructionGif.h"
 #include "ExportRun.h"
 #include "ExportSettings.h"
@@ -80,13 +80,13 @@ ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
     arquivo_->setMinimumWidth(320);
     connect(arquivo_, &QLineEdit::textChanged, this, &ExportDialog::UpdateOptions);
 
-    lado_->setRange(BoardFiles::kMinSide, BoardFiles::kMaxSide);
+    lado_->setRange(QuadroFiles::kMinSide, QuadroFiles::kMaxSide);
     lado_->setValue(escolha.lado);
     lado_->setSuffix(QStringLiteral(" px"));
     folha_->setText(ToQString(Texto::FolhaDeExercicios));
     folha_->setChecked(escolha.folha);
     connect(folha_, &QCheckBox::toggled, this, &ExportDialog::UpdateOptions);
-    lacunas_->setRange(BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
+    lacunas_->setRange(QuadroFiles::kMinBlanks, QuadroFiles::kMaxBlanks);
     lacunas_->setValue(escolha.lacunas);
     lacunas_->setSuffix(QStringLiteral(" %"));
     quadros_->addItems({ToQString(Texto::UmQuadroPorPasso), ToQString(Texto::UmQuadroPorFase)});

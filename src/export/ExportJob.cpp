@@ -8,7 +8,7 @@
 #include <locale.h>
 #include <unistd.h>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ConstructionGif.h"
 #include "WholeWrite.h"
 #include "QtConversions.h"
@@ -128,10 +128,10 @@ bool ExportJob::WriteAtOnce()
     memoria.open(QIODevice::WriteOnly);
     bool feito = false;
     switch (*formato_) {
-    case Format::Png: feito = BoardFiles::Png(etapas_, opcoes_.explicar, opcoes_.lado).save(&memoria, "PNG"); break;
-    case Format::Svg: feito = BoardFiles::WriteSvg(memoria, etapas_, opcoes_.explicar, opcoes_.lado); break;
-    case Format::Pdf: feito = BoardFiles::WritePdf(memoria, etapas_, opcoes_.explicar, opcoes_.lacunas); break;
-    case Format::Txt: feito = memoria.write(BoardFiles::Text(etapas_)) >= 0; break;
+    case Format::Png: feito = QuadroFiles::Png(etapas_, opcoes_.explicar, opcoes_.lado).save(&memoria, "PNG"); break;
+    case Format::Svg: feito = QuadroFiles::WriteSvg(memoria, etapas_, opcoes_.explicar, opcoes_.lado); break;
+    case Format::Pdf: feito = QuadroFiles::WritePdf(memoria, etapas_, opcoes_.explicar, opcoes_.lacunas); break;
+    case Format::Txt: feito = memoria.write(QuadroFiles::Text(etapas_)) >= 0; break;
     case Format::Gif: break;
     }
     return feito && WriteWhole(arquivo_, conteudo);

@@ -34,10 +34,10 @@ ExportChoice ExportChoice::Load()
     if (ExportJob::FormatOf(QStringLiteral("x.") + tipo))
         escolha.tipo = tipo;
     escolha.lado =
-        Within(ajustes, "lado", BoardFiles::kDefaultSide, BoardFiles::kMinSide, BoardFiles::kMaxSide);
+        Within(ajustes, "lado", QuadroFiles::kDefaultSide, QuadroFiles::kMinSide, QuadroFiles::kMaxSide);
     escolha.folha = ajustes.value(QStringLiteral("folha"), false).toBool();
     escolha.lacunas =
-        Within(ajustes, "lacunas", BoardFiles::kDefaultBlanks, BoardFiles::kMinBlanks, BoardFiles::kMaxBlanks);
+        Within(ajustes, "lacunas", QuadroFiles::kDefaultBlanks, QuadroFiles::kMinBlanks, QuadroFiles::kMaxBlanks);
     escolha.porFase = ajustes.value(QStringLiteral("porFase"), false).toBool();
     escolha.velocidade = Within(ajustes, "velocidade", ConstructionGif::kDefaultSpeed, ConstructionGif::kMinSpeed,
                                 ConstructionGif::kMaxSpeed);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ConstructionGif.h"
 
 // What the export dialog was last given, kept between runs beside the program's other settings,
@@ -11,9 +11,9 @@ struct ExportChoice {
     QString pasta;
     // The extension, which picks the kind of file.
     QString tipo = QStringLiteral("png");
-    int lado = BoardFiles::kDefaultSide;
+    int lado = QuadroFiles::kDefaultSide;
     bool folha = false;
-    int lacunas = BoardFiles::kDefaultBlanks;
+    int lacunas = QuadroFiles::kDefaultBlanks;
     bool porFase = false;
     int velocidade = ConstructionGif::kDefaultSpeed;
     // The whole name of an export that left no file, failed or cancelled: offered again, to be

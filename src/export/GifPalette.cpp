@@ -19,11 +19,11 @@ QRgb Mix(QRgb a, QRgb b, int passo, int passos)
 const QList<QRgb>& GifPalette::Colours()
 {
     static const QList<QRgb> paleta = [] {
-        const QRgb preto = qRgb(0, 0, 0), branco = qRgb(255, 255, 255), tabuleiro = qRgb(255, 230, 200);
-        QList<QRgb> cores = {branco, preto, tabuleiro, qRgb(0, 140, 100)};
+        const QRgb preto = qRgb(0, 0, 0), branco = qRgb(255, 255, 255), quadro = qRgb(255, 230, 200);
+        QList<QRgb> cores = {branco, preto, quadro, qRgb(0, 140, 100)};
         // Black type on the board and on white.
         for (int i = 1; i < 64; ++i)
-            cores.append(Mix(preto, tabuleiro, i, 64));
+            cores.append(Mix(preto, quadro, i, 64));
         for (int i = 1; i < 48; ++i)
             cores.append(Mix(preto, branco, i, 48));
         for (int r = 0; r < 5; ++r)

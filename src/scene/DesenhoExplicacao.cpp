@@ -36,11 +36,11 @@ float LarguraDoNumero(int valor, float pontos)
 
 DesenhoExplicacao::DesenhoExplicacao(DrawingSurface& superficie) : superficie_(superficie) {}
 
-Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoTabuleiro)
+Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoQuadro)
 {
     return ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::DuplamentePar && CelulaDiagonal(i, j)
                ? CorDiagonal
-               : corDoTabuleiro;
+               : corDoQuadro;
 }
 
 void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapas)
@@ -234,7 +234,7 @@ void DesenhoExplicacao::Seta(float x1, float y1, float x2, float y2, float ponta
 void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& etapas)
 {
     const int alvo = CalculaSoma(static_cast<std::int16_t>(g.n));
-    const Somas s = SomasDoQuadro(etapas.Quadro(), g.n);
+    const Somas s = SomasDoQuadro(etapas.Matriz(), g.n);
     superficie_.SetFontName("ARIAL");
     superficie_.SetFontSize(g.pontos);
 

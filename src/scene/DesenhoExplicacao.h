@@ -42,7 +42,7 @@ public:
     explicit DesenhoExplicacao(DrawingSurface& superficie);
 
     // The pattern's fill for an empty or written cell, or the board colour.
-    static Cor CorDaCelula(int n, int i, int j, Cor corDoTabuleiro);
+    static Cor CorDaCelula(int n, int i, int j, Cor corDoQuadro);
     void Desenha(const GeometriaExplicada& g, const Etapas& etapas);
 
 private:

@@ -28,18 +28,18 @@ Point Fit::ToUnits(Point pixels) const
     return {(pixels.x - margem_.x) / porUnidadeX_ + design_.x1, (pixels.y - margem_.y) / porUnidadeY_ + design_.y1};
 }
 
-Box GeometriaDoQuadro::CellBox(Cell cell) const
+Box GeometriaDoQuadro::CaixaDaCelula(Celula cell) const
 {
     const double x = Esquerda + (cell.column - 1) * Lado, y = Topo + (cell.row - 1) * Lado;
     return {x, y, x + Lado, y + Lado};
 }
 
-std::optional<Cell> GeometriaDoQuadro::CellAt(Point units) const
+std::optional<Celula> GeometriaDoQuadro::CelulaEm(Point units) const
 {
     if (Ordem <= 0 || Lado <= 0)
         return std::nullopt;
     const double column = std::floor((units.x - Esquerda) / Lado), row = std::floor((units.y - Topo) / Lado);
     if (column < 0 || row < 0 || column >= Ordem || row >= Ordem)
         return std::nullopt;
-    return Cell{static_cast<int>(row) + 1, static_cast<int>(column) + 1};
+    return Celula{static_cast<int>(row) + 1, static_cast<int>(column) + 1};
 }

@@ -35,9 +35,9 @@ private:
 };
 
 // Where a row and a column of a board meet: both 1-based.
-struct Cell {
+struct Celula {
     int row = 0, column = 0;
-    bool operator==(const Cell&) const = default;
+    bool operator==(const Celula&) const = default;
 };
 
 // Where a board stands in the layout: its order, the left and top edges of its cells and the
@@ -45,10 +45,10 @@ struct Cell {
 struct GeometriaDoQuadro {
     std::int16_t Ordem = 0, Esquerda = 0, Topo = 0, Lado = 0;
 
-    Box CellBox(Cell cell) const;
+    Box CaixaDaCelula(Celula cell) const;
     // The cell a point lies in, a grid line belonging to the cell right of or below it; none
     // off the board.
-    std::optional<Cell> CellAt(Point units) const;
+    std::optional<Celula> CelulaEm(Point units) const;
 
     bool operator==(const GeometriaDoQuadro&) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "DrawingSurface.h"
 #include "Etapas.h"
 
@@ -13,7 +13,7 @@ public:
     QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar);
 
     // What the board takes in the window's layout, frame and explanation included.
-    DesenhoTabuleiro::Retangulo Extensao() const { return desenho_.Extensao(); }
+    DesenhoQuadro::Retangulo Extensao() const { return desenho_.Extensao(); }
     // The board at the model's step.
     void Desenha(const Etapas& etapas);
     // The finished square with only the cells for which mostra(i, j) holds filled in.
@@ -22,11 +22,11 @@ public:
     // The board drawn at step `de` brought forward to the model's step.
     void Avanca(const Etapas& etapas, int de);
     // One cell changed on a board already drawn.
-    void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(desenho_.Tabuleiro(), i, j, valor); }
+    void Celula(int i, int j, std::int16_t valor) { desenho_.DesenhaCelula(desenho_.Geometria(), i, j, valor); }
 
 private:
     DrawingSurface& superficie_;
-    DesenhoTabuleiro desenho_;
+    DesenhoQuadro desenho_;
 };
 
 template <class Mostra>
@@ -36,9 +36,9 @@ void QuadroAvulso::DesenhaLacunado(const Etapas& etapas, Mostra mostra)
     vazio.Inicio();
     pronto.Fim();
     Desenha(vazio);
-    const int n = desenho_.Tabuleiro().Ordem;
+    const int n = desenho_.Geometria().Ordem;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if (mostra(i, j))
-                Celula(i, j, pronto.Quadro()(i, j));
+                Celula(i, j, pronto.Matriz()(i, j));
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-std::optional<int> Scene::NumberAt(Cell cell) const
+std::optional<int> Scene::NumberAt(Celula cell) const
 {
     std::optional<int> numero;
     for (const SceneItem& item : items)
-        if (item.kind == SceneItem::Kind::Number && item.meaning.what == Shows::Cell &&
+        if (item.kind == SceneItem::Kind::Number && item.meaning.what == Shows::Celula &&
             item.meaning.row == cell.row && item.meaning.column == cell.column)
             numero = item.meaning.value;
     return numero;

@@ -12,10 +12,10 @@
 enum class Shows : std::uint8_t {
     Other,            // nothing described
     Background,       // an area wiped to the window's colour
-    Board,            // the board's own area, before any cell is written
+    Quadro,            // the board's own area, before any cell is written
     Frame,
     Grid,
-    Cell,             // a cell's box and its number: row, column and value
+    Celula,             // a cell's box and its number: row, column and value
     Pattern,          // a method's pattern: a diagonal cell (row, column) or a LUX block's letter
     Written,          // the outline of a cell the step shown wrote
     Tried,            // the brackets round the cell, or block, the walk tried and found taken
@@ -65,7 +65,7 @@ struct Scene {
     std::vector<SceneItem> items;
 
     // The number the cell shows, the last written over any earlier; none for an empty cell.
-    std::optional<int> NumberAt(Cell cell) const;
+    std::optional<int> NumberAt(Celula cell) const;
     // What the items described as showing this stand for, once each, in the order drawn.
     std::vector<Meaning> Showing(Shows what) const;
 

@@ -2,7 +2,7 @@
 
 #include "Construcao.h"
 
-ComandoIniciar::ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoTabuleiro& desenho,
+ComandoIniciar::ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoQuadro& desenho,
                                Reproducao& reproducao)
     : estado_(estado), controles_(controles), desenho_(desenho), reproducao_(reproducao)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "EstadoFormulario.h"
 #include "Reproducao.h"
 
@@ -9,7 +9,7 @@
 // which draws its board at the first step with "Ver etapas" ticked, else finished.
 class ComandoIniciar {
 public:
-    ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoTabuleiro& desenho, Reproducao& reproducao);
+    ComandoIniciar(EstadoFormulario& estado, Controls& controles, DesenhoQuadro& desenho, Reproducao& reproducao);
 
     // Does nothing for an order outside 3..30. Whatever ran before is dropped.
     void cmdIniciar_Click(std::int16_t n);
@@ -17,6 +17,6 @@ public:
 private:
     EstadoFormulario& estado_;
     Controls& controles_;
-    DesenhoTabuleiro& desenho_;
+    DesenhoQuadro& desenho_;
     Reproducao& reproducao_;
 };

@@ -15,5 +15,5 @@ public:
     virtual void Beep() = 0;
     // Asks where and how to save the board as it stands at the model's step, with or without
     // its explanation, and saves it.
-    virtual void ExportBoard(const Etapas& etapas, bool explicar) = 0;
+    virtual void ExportQuadro(const Etapas& etapas, bool explicar) = 0;
 };

@@ -19,7 +19,7 @@ constexpr Controle Transporte[] = {Controle::cmdAnterior, Controle::cmdReproduzi
 
 }  // namespace
 
-Reproducao::Reproducao(Controls& controles, Clock& relogio, DesenhoTabuleiro& desenho)
+Reproducao::Reproducao(Controls& controles, Clock& relogio, DesenhoQuadro& desenho)
     : controles_(controles), relogio_(relogio), desenho_(desenho)
 {
 }
@@ -42,7 +42,7 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
     if (!pausado)
         etapas_->Fim();
     // Only the square asked for: nothing of a larger earlier board around it.
-    desenho_.LimpaAreaDosTabuleiros();
+    desenho_.LimpaAreaDosQuadros();
     Redesenha();
 
     for (Controle c : Transporte)
@@ -170,7 +170,7 @@ void Reproducao::MudaExplicacao(bool explicar)
         const std::int16_t n = etapas_->Gravada().ordem;
         desenho_.DefineMetricas(n);
         ColocaControleDoQuadro();
-        desenho_.LimpaAreaDosTabuleiros();
+        desenho_.LimpaAreaDosQuadros();
         Redesenha();
         MostraPosicao();
     }
@@ -193,6 +193,6 @@ void Reproducao::MostraReproducao()
 
 void Reproducao::ColocaControleDoQuadro()
 {
-    const DesenhoTabuleiro::Retangulo r = desenho_.AreaDoFoco();
+    const DesenhoQuadro::Retangulo r = desenho_.AreaDoFoco();
     controles_.PlaceControl(Controle::picQuadro, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
 }

@@ -5,7 +5,7 @@
 #include "Clock.h"
 #include "Construcao.h"
 #include "Controls.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "Etapas.h"
 
 // Stepping through the last construction both ways, by hand or played at a speed. Waiting
@@ -14,7 +14,7 @@ class Reproducao {
 public:
     static constexpr int VelocidadeMinima = 1, VelocidadeMaxima = 60, VelocidadeInicial = 2;
 
-    Reproducao(Controls& controles, Clock& relogio, DesenhoTabuleiro& desenho);
+    Reproducao(Controls& controles, Clock& relogio, DesenhoQuadro& desenho);
 
     // Start-up: nothing to step through yet.
     void Prepara();
@@ -64,7 +64,7 @@ private:
 
     Controls& controles_;
     Clock& relogio_;
-    DesenhoTabuleiro& desenho_;
+    DesenhoQuadro& desenho_;
     std::optional<Etapas> etapas_;
     bool tocando_ = false;
     int velocidade_ = VelocidadeInicial;

@@ -208,7 +208,7 @@ void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.
     if (const Etapas* modelo = reproducao_.Modelo())
-        mensagens_.ExportBoard(*modelo, desenho_.Explicando());
+        mensagens_.ExportQuadro(*modelo, desenho_.Explicando());
 }
 void frmQuadrado::cmdFechar_Click() { relogio_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }

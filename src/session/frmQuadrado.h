@@ -3,7 +3,7 @@
 #include "ComandoIniciar.h"
 #include "EntradaOrdem.h"
 #include "EstadoFormulario.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "FormEvents.h"
 #include "FormSurface.h"
 #include "Reproducao.h"
@@ -39,7 +39,7 @@ public:
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.
-    const GeometriaDoQuadro& Tabuleiro() const { return desenho_.Tabuleiro(); }
+    const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
     const Reproducao& Andamento() const { return reproducao_; }
 
 private:
@@ -56,7 +56,7 @@ private:
     Settings& ajustes_;
     Clock& relogio_;
     EstadoFormulario estado_;
-    DesenhoTabuleiro desenho_;
+    DesenhoQuadro desenho_;
     Reproducao reproducao_;
     ComandoIniciar iniciar_;
     EntradaOrdem entrada_;

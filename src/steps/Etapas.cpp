@@ -18,10 +18,10 @@ bool Etapas::VaiPara(int passo)
     // both cells of an exchange together.
     while (passo_ < passo)
         construcao_.passos[static_cast<std::size_t>(passo_++)].ParaCadaEscrita(
-            [this](const Escrita& e) { quadro_(e.linha, e.coluna) = e.valor; });
+            [this](const Escrita& e) { matriz_(e.linha, e.coluna) = e.valor; });
     while (passo_ > passo)
         construcao_.passos[static_cast<std::size_t>(--passo_)].ParaCadaEscrita(
-            [this](const Escrita& e) { quadro_(e.linha, e.coluna) = e.anterior; });
+            [this](const Escrita& e) { matriz_(e.linha, e.coluna) = e.anterior; });
     return true;
 }
 

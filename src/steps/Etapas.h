@@ -14,7 +14,7 @@ public:
     int Total() const { return construcao_.Total(); }
     bool NoFim() const { return passo_ == Total(); }
     // The grid as the first k steps left it; rows and columns 1..N.
-    const Grade& Quadro() const { return quadro_; }
+    const Grade& Matriz() const { return matriz_; }
     // The last step shown, if any.
     const ::Passo* Ultimo() const;
 
@@ -32,5 +32,5 @@ public:
 private:
     Construcao construcao_;
     int passo_ = 0;
-    Grade quadro_;
+    Grade matriz_;
 };

@@ -73,7 +73,7 @@ std::string Explica(const Etapas& etapas, const Passo& p)
     case Regra::OcupadaDesce:
         return Preenche(Texto::ImparOcupadaDesce, {{"numero", N(v)},
                                                    {"anterior", N(v - 1)},
-                                                   {"ocupante", N(etapas.Quadro()(m.outraLinha, m.outraColuna))}});
+                                                   {"ocupante", N(etapas.Matriz()(m.outraLinha, m.outraColuna))}});
     case Regra::Natural:
         return Preenche(Texto::Natural, {{"numero", N(v)}, {"linha", N(p.linha)}, {"coluna", N(p.coluna)}});
     case Regra::Troca:

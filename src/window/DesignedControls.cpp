@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "BoardControl.h"
+#include "QuadroControl.h"
 #include "QtConversions.h"
 #include "TextBox.h"
 
@@ -112,7 +112,7 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
         return posicao;
     }
     case Controle::picQuadro:
-        return new BoardControl(janela);
+        return new QuadroControl(janela);
     default: {
         auto* botao = new QPushButton(texto, janela);
         // Enter presses the focused button, as Space does.

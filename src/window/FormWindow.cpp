@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <optional>
 
-#include "BoardControl.h"
+#include "QuadroControl.h"
 #include "DesignedControls.h"
 #include "FontFaces.h"
 #include "ScaledStyle.h"

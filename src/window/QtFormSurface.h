@@ -89,7 +89,7 @@ public:
     void Beep() override { mensagens_.Beep(); }
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
-    void ExportBoard(const Etapas& etapas, bool explicar) override { mensagens_.ExportBoard(etapas, explicar); }
+    void ExportQuadro(const Etapas& etapas, bool explicar) override { mensagens_.ExportQuadro(etapas, explicar); }
 
 private:
     QSizeF Client() const;

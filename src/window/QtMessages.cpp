@@ -49,7 +49,7 @@ void QtMessages::Beep()
     QApplication::beep();
 }
 
-void QtMessages::ExportBoard(const Etapas& etapas, bool explicar)
+void QtMessages::ExportQuadro(const Etapas& etapas, bool explicar)
 {
     if (janela_.Ending())
         return;

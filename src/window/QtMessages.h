@@ -14,7 +14,7 @@ public:
 
     void MessageBox(const std::string& texto, int estilo) override;
     void Beep() override;
-    void ExportBoard(const Etapas& etapas, bool explicar) override;
+    void ExportQuadro(const Etapas& etapas, bool explicar) override;
 
 private:
     FormWindow& janela_;

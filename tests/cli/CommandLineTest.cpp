@@ -21,8 +21,8 @@ std::multiset<int> NumbersOn(const Etapas& etapas)
     const int n = etapas.Gravada().ordem;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            if (etapas.Quadro()(i, j))
-                numeros.insert(etapas.Quadro()(i, j));
+            if (etapas.Matriz()(i, j))
+                numeros.insert(etapas.Matriz()(i, j));
     return numeros;
 }
 
@@ -119,7 +119,7 @@ private slots:
             const QStringList celulas = linhas[i - 1].split(' ', Qt::SkipEmptyParts);
             QCOMPARE(celulas.size(), ordem);
             for (int j = 1; j <= ordem; ++j) {
-                const int v = esperado.Quadro()(i, j);
+                const int v = esperado.Matriz()(i, j);
                 QCOMPARE(celulas[j - 1], v ? QString::number(v) : QString("."));
                 QVERIFY2(celulas[j - 1] == "." || !vistos.contains(celulas[j - 1]), qPrintable(celulas[j - 1] + " twice"));
                 vistos.insert(celulas[j - 1]);

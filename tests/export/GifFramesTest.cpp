@@ -6,7 +6,7 @@
 #include <gif_lib.h>
 #include <random>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ConstroiQuadrado.h"
 #include "ConstructionGif.h"
 #include "GifLzw.h"
@@ -132,7 +132,7 @@ private slots:
             const QImage quadro = leitor.read().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!quadro.isNull(), qPrintable(leitor.errorString()));
             passo.VaiPara(passos[f]);
-            const QImage esperado = InPalette(BoardFiles::Png(passo, explicar, lado));
+            const QImage esperado = InPalette(QuadroFiles::Png(passo, explicar, lado));
             QVERIFY2(quadro == esperado, qPrintable(QString("frame %1, step %2").arg(f).arg(passos[f])));
         }
     }

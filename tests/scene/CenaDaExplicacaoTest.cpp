@@ -22,7 +22,7 @@ std::string Letras(int n)
     std::map<int, std::set<Cor>> cores;
     for (const SceneItem& traco : Itens(cena, Shows::Pattern)) {
         const Meaning& letra = traco.meaning;
-        const Box meio = g.CellBox({2 * letra.row, 2 * letra.column});
+        const Box meio = g.CaixaDaCelula({2 * letra.row, 2 * letra.column});
         EXPECT_TRUE(Contem(Alarga({meio.x1, meio.y1, meio.x1, meio.y1}, g.Lado / 2.0), traco.at))
             << static_cast<char>(letra.value) << " of block " << letra.row << "," << letra.column;
         char& casa = linhas[static_cast<std::size_t>(letra.row - 1)][static_cast<std::size_t>(letra.column - 1)];
@@ -55,9 +55,9 @@ std::string Sombreadas(const Scene& cena, std::map<std::pair<int, int>, Cor>& so
     const GeometriaDoQuadro g = CelulasDaCena(cena, 8);
     std::set<std::pair<int, int>> riscadas;
     for (const SceneItem& item : Itens(cena, Shows::Pattern)) {
-        const Box celula = g.CellBox({item.meaning.row, item.meaning.column});
+        const Box celula = g.CaixaDaCelula({item.meaning.row, item.meaning.column});
         const std::pair casa{item.meaning.row, item.meaning.column};
-        if (item.kind == SceneItem::Kind::Box && item.at == celula && item.fill && *item.fill != CorDoTabuleiro)
+        if (item.kind == SceneItem::Kind::Box && item.at == celula && item.fill && *item.fill != CorDoQuadro)
             sombras[casa] = *item.fill;
         else if (item.kind == SceneItem::Kind::Line && Contem(celula, item.at))
             riscadas.insert(casa);
@@ -92,10 +92,10 @@ TEST(CenaDaExplicacao, ShadesAndTicksTheDiagonalCellsOfEveryFourByFourBlockFromT
     const Scene fim = d.NoPasso(d.etapas.Total());
     EXPECT_EQ(Sombreadas(fim, sombras), diagonais);
     // A number written in a shaded cell stands on its shade.
-    for (const SceneItem& caixa : Itens(fim, Shows::Cell))
+    for (const SceneItem& caixa : Itens(fim, Shows::Celula))
         if (caixa.kind == SceneItem::Kind::Box) {
             const auto sombra = sombras.find({caixa.meaning.row, caixa.meaning.column});
-            EXPECT_EQ(caixa.fill, sombra == sombras.end() ? CorDoTabuleiro : sombra->second)
+            EXPECT_EQ(caixa.fill, sombra == sombras.end() ? CorDoQuadro : sombra->second)
                 << caixa.meaning.row << "," << caixa.meaning.column;
         }
 }

@@ -43,7 +43,7 @@ TEST(CenaDaExplicacao, MarksWhatEveryStepWroteTriedAndCrossed)
 // top, 'R' for the right, or none.
 struct Marcas {
     int ordem, passo;
-    std::vector<Cell> escritas, tentadas;
+    std::vector<Celula> escritas, tentadas;
     char saida;
     friend void PrintTo(const Marcas& m, std::ostream* saida) { *saida << "order " << m.ordem << " step " << m.passo; }
 };
@@ -56,13 +56,13 @@ TEST_P(MarcasDoPasso, OutlineTheCellsWrittenBracketTheOneTriedAndArrowAWalkOffTh
     Desenho d(m.ordem, true);
     const Scene cena = d.NoPasso(m.passo);
     const GeometriaDoQuadro g = CelulasDaCena(cena, m.ordem);
-    const Box tabuleiro{double(g.Esquerda), double(g.Topo), double(g.Esquerda + m.ordem * g.Lado), double(g.Topo + m.ordem * g.Lado)};
+    const Box quadro{double(g.Esquerda), double(g.Topo), double(g.Esquerda + m.ordem * g.Lado), double(g.Topo + m.ordem * g.Lado)};
 
     // Each outline within its cell, which shows the number written.
-    std::vector<Cell> contornadas;
+    std::vector<Celula> contornadas;
     for (const SceneItem& contorno : Itens(cena, Shows::Written)) {
-        const Cell c{contorno.meaning.row, contorno.meaning.column};
-        EXPECT_TRUE(Contem(g.CellBox(c), contorno.at)) << testing::PrintToString(c);
+        const Celula c{contorno.meaning.row, contorno.meaning.column};
+        EXPECT_TRUE(Contem(g.CaixaDaCelula(c), contorno.at)) << testing::PrintToString(c);
         EXPECT_EQ(cena.NumberAt(c), contorno.meaning.value);
         contornadas.push_back(c);
     }
@@ -71,17 +71,17 @@ TEST_P(MarcasDoPasso, OutlineTheCellsWrittenBracketTheOneTriedAndArrowAWalkOffTh
     // A bracket at each corner of what was tried, two strokes within one cell each.
     std::map<std::pair<int, int>, int> tracos, esperados;
     for (const SceneItem& traco : Itens(cena, Shows::Tried)) {
-        const auto a = g.CellAt({traco.at.x1, traco.at.y1}), b = g.CellAt({traco.at.x2, traco.at.y2});
+        const auto a = g.CelulaEm({traco.at.x1, traco.at.y1}), b = g.CelulaEm({traco.at.x2, traco.at.y2});
         ASSERT_TRUE(a && a == b) << "a bracket's stroke across cells: " << testing::PrintToString(traco.at);
         ++tracos[{a->row, a->column}];
     }
-    for (const Cell& c : m.tentadas)
+    for (const Celula& c : m.tentadas)
         esperados[{c.row, c.column}] = 8 / static_cast<int>(m.tentadas.size());
     EXPECT_EQ(tracos, esperados);
 
     // Two arrows of a stroke and a head of two, wholly off the board: out beyond the edge
     // crossed, in again beyond the opposite one.
-    const Box& t = tabuleiro;
+    const Box& t = quadro;
     const bool topo = m.saida == 'T';
     int fora = 0, dentro = 0;
     for (const SceneItem& seta : Itens(cena, Shows::Crossing)) {

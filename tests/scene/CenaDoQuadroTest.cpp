@@ -32,7 +32,7 @@ TEST(CenaDoQuadro, EveryCellShowsTheNumberTheBoardHoldsAtEveryStep)
                 const Scene cena = d.NoPasso(k);
                 for (int i = 1; i <= n; ++i)
                     for (int j = 1; j <= n; ++j) {
-                        const int v = d.etapas.Quadro()(i, j);
+                        const int v = d.etapas.Matriz()(i, j);
                         ASSERT_EQ(cena.NumberAt({i, j}), v ? std::optional(v) : std::nullopt)
                             << "order " << n << ", step " << k << ", cell " << i << "," << j
                             << (explicar ? ", explained" : "");

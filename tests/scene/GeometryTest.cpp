@@ -49,14 +49,14 @@ TEST(GeometriaDoQuadro, FindsTheCellUnderAPointAndNoneOffTheBoard)
     const GeometriaDoQuadro board{5, 520, 420, 60};
     struct {
         Point units;
-        std::optional<Cell> cell;
+        std::optional<Celula> cell;
     } cases[] = {
-        {{520, 420}, Cell{1, 1}},   {{579.9, 479.9}, Cell{1, 1}}, {{580, 420}, Cell{1, 2}},
-        {{550, 480}, Cell{2, 1}},   {{819.9, 719.9}, Cell{5, 5}}, {{820, 700}, std::nullopt},
+        {{520, 420}, Celula{1, 1}},   {{579.9, 479.9}, Celula{1, 1}}, {{580, 420}, Celula{1, 2}},
+        {{550, 480}, Celula{2, 1}},   {{819.9, 719.9}, Celula{5, 5}}, {{820, 700}, std::nullopt},
         {{700, 720}, std::nullopt}, {{519.9, 500}, std::nullopt}, {{600, 419.9}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(board.CellAt(c.units), c.cell) << c.units.x << ", " << c.units.y;
+        EXPECT_EQ(board.CelulaEm(c.units), c.cell) << c.units.x << ", " << c.units.y;
 }
 
 TEST(GeometriaDoQuadro, EveryCellsMiddleLeadsBackToThatCell)
@@ -65,12 +65,12 @@ TEST(GeometriaDoQuadro, EveryCellsMiddleLeadsBackToThatCell)
         const GeometriaDoQuadro board{std::int16_t(n), 201, 100, 27};
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
-                const Box b = board.CellBox({i, j});
+                const Box b = board.CaixaDaCelula({i, j});
                 EXPECT_EQ(b.x2 - b.x1, 27);
-                EXPECT_EQ(board.CellAt({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}), (Cell{i, j}));
+                EXPECT_EQ(board.CelulaEm({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}), (Celula{i, j}));
             }
     }
-    EXPECT_EQ((GeometriaDoQuadro{0, 0, 0, 10}.CellAt({1, 1})), std::nullopt);
+    EXPECT_EQ((GeometriaDoQuadro{0, 0, 0, 10}.CelulaEm({1, 1})), std::nullopt);
 }
 
 }  // namespace

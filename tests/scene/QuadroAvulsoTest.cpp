@@ -30,7 +30,7 @@ TEST(QuadroAvulso, WorksheetPrintsTheFinishedNumbersOfTheCellsKeptOnly)
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             if ((i + j) % 2 == 0)
-                esperados.push_back("PrintCentred(" + TextoComSinal(pronto.Quadro()(i, j)));
+                esperados.push_back("PrintCentred(" + TextoComSinal(pronto.Matriz()(i, j)));
     std::vector<std::string> numeros;
     for (const std::string& c : registro.Com("PrintCentred"))
         numeros.push_back(c.substr(0, c.find(',')));

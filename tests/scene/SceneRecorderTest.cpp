@@ -12,7 +12,7 @@ TEST(SceneRecorder, WritesEachVerbDownWithItsStateAndMeaning)
     r.SetForeColor(Rgb(1, 2, 3));
     r.SetFillColor(Rgb(9, 9, 9));
     r.SetLineWidth(2);
-    r.Describe({Shows::Cell, 2, 3, 17});
+    r.Describe({Shows::Celula, 2, 3, 17});
     r.SetFillStyle(0);
     r.DrawBox(10, 10, 20, 20);
     r.SetFillStyle(1);
@@ -36,7 +36,7 @@ TEST(SceneRecorder, WritesEachVerbDownWithItsStateAndMeaning)
     EXPECT_EQ(itens[1].colour, Rgb(4, 5, 6));
     EXPECT_EQ(itens[2].text, "17");
     EXPECT_EQ(itens[2].points, 12);
-    EXPECT_EQ(itens[2].meaning, (Meaning{Shows::Cell, 2, 3, 17}));
+    EXPECT_EQ(itens[2].meaning, (Meaning{Shows::Celula, 2, 3, 17}));
     EXPECT_EQ(r.Recorded().NumberAt({2, 3}), 17);
     EXPECT_EQ(r.Recorded().NumberAt({3, 2}), std::nullopt);
     EXPECT_EQ(itens[3].text, "um");

@@ -16,7 +16,7 @@ struct Classe {
     int ordem, lado, esquerda, topo;
     float pontos;
 
-    Box Tabuleiro() const
+    Box Geometria() const
     {
         const double largura = ordem * lado;
         return {double(esquerda), double(topo), esquerda + largura, topo + largura};
@@ -24,11 +24,11 @@ struct Classe {
     friend void PrintTo(const Classe& c, std::ostream* saida) { *saida << "order " << c.ordem; }
 };
 
-class TabuleiroDaClasse : public testing::TestWithParam<Classe> {};
+class QuadroDaClasse : public testing::TestWithParam<Classe> {};
 
 bool Antes(const Box& a, const Box& b) { return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2); }
 
-TEST_P(TabuleiroDaClasse, IsCentredWithItsClassCellsFramedAndRuledFromEdgeToEdge)
+TEST_P(QuadroDaClasse, IsCentredWithItsClassCellsFramedAndRuledFromEdgeToEdge)
 {
     const Classe& c = GetParam();
     QuadroEmCena q;
@@ -37,24 +37,24 @@ TEST_P(TabuleiroDaClasse, IsCentredWithItsClassCellsFramedAndRuledFromEdgeToEdge
     q.gravador.SetFillStyle(0);
     q.gravador.SetFillColor(Rgb(1, 2, 3));
     const Scene cena = q.Inicia(c.ordem);
-    const Box tabuleiro = c.Tabuleiro();
+    const Box quadro = c.Geometria();
 
-    const std::vector<SceneItem> placa = Itens(cena, Shows::Board), moldura = Itens(cena, Shows::Frame);
+    const std::vector<SceneItem> placa = Itens(cena, Shows::Quadro), moldura = Itens(cena, Shows::Frame);
     ASSERT_EQ(placa.size(), 1u);
-    EXPECT_EQ(placa[0].at, tabuleiro);
-    EXPECT_EQ(placa[0].fill, CorDoTabuleiro);
+    EXPECT_EQ(placa[0].at, quadro);
+    EXPECT_EQ(placa[0].fill, CorDoQuadro);
     ASSERT_EQ(moldura.size(), 1u);
-    EXPECT_EQ(moldura[0].at, Alarga(tabuleiro, 2));
+    EXPECT_EQ(moldura[0].at, Alarga(quadro, 2));
     EXPECT_EQ(moldura[0].fill, std::nullopt) << "the frame hides nothing inside it";
-    EXPECT_NE(moldura[0].colour, CorDoTabuleiro);
+    EXPECT_NE(moldura[0].colour, CorDoQuadro);
     // The board's control, whose edge shows the focus, lies round the frame clear of its line.
     EXPECT_EQ(q.controles.lugar[Controle::picQuadro], Alarga(moldura[0].at, 4));
 
     std::vector<Box> esperadas, linhas;
     for (int k = 0; k <= c.ordem; ++k) {
         const double x = c.esquerda + k * c.lado, y = c.topo + k * c.lado;
-        esperadas.push_back({x, tabuleiro.y1, x, tabuleiro.y2});
-        esperadas.push_back({tabuleiro.x1, y, tabuleiro.x2, y});
+        esperadas.push_back({x, quadro.y1, x, quadro.y2});
+        esperadas.push_back({quadro.x1, y, quadro.x2, y});
     }
     for (const SceneItem& linha : Itens(cena, Shows::Grid))
         linhas.push_back(linha.at);
@@ -69,7 +69,7 @@ TEST_P(TabuleiroDaClasse, IsCentredWithItsClassCellsFramedAndRuledFromEdgeToEdge
         }
 }
 
-TEST_P(TabuleiroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheClassType)
+TEST_P(QuadroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheClassType)
 {
     const Classe& c = GetParam();
     QuadroEmCena q;
@@ -80,9 +80,9 @@ TEST_P(TabuleiroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheCla
     ASSERT_EQ(celulas.Lado, c.lado);
     const SceneItem regua = Itens(cena, Shows::Grid).at(0);
 
-    for (const SceneItem& item : Itens(cena, Shows::Cell)) {
-        const Cell celula{item.meaning.row, item.meaning.column};
-        ASSERT_EQ(item.at, celulas.CellBox(celula)) << item.meaning.value;
+    for (const SceneItem& item : Itens(cena, Shows::Celula)) {
+        const Celula celula{item.meaning.row, item.meaning.column};
+        ASSERT_EQ(item.at, celulas.CaixaDaCelula(celula)) << item.meaning.value;
         if (item.kind == SceneItem::Kind::Number) {
             ASSERT_EQ(item.text, std::to_string(item.meaning.value));
             ASSERT_EQ(item.font, "ARIAL");
@@ -90,7 +90,7 @@ TEST_P(TabuleiroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheCla
         } else {
             // A cell's box clears what it showed before, and its outline lies over the grid lines
             // as they are: none grows wider or changes colour.
-            ASSERT_EQ(item.fill, CorDoTabuleiro);
+            ASSERT_EQ(item.fill, CorDoQuadro);
             ASSERT_EQ(item.lineWidth, regua.lineWidth);
             ASSERT_EQ(item.colour, regua.colour);
         }
@@ -102,7 +102,7 @@ TEST_P(TabuleiroDaClasse, ShowsTheSquaresNumbersEachInTheMiddleOfItsCellInTheCla
     EXPECT_EQ(FalhaDoQuadradoMagico(mostrado, c.ordem), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordens, TabuleiroDaClasse, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Ordens, QuadroDaClasse, testing::Values(
     Classe{3, 120, 520, 420, 32}, Classe{4, 60, 520, 420, 16}, Classe{14, 60, 220, 120, 16},
     Classe{15, 38, 374, 274, 11}, Classe{24, 38, 184, 84, 11}, Classe{25, 30, 280, 180, 8},
     Classe{30, 30, 190, 90, 8}));

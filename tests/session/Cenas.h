@@ -9,7 +9,7 @@
 #include "ComandoIniciar.h"
 #include "Construcao.h"
 #include "DesenhoExplicacao.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "EstadoFormulario.h"
 #include "FakeWindowRoles.h"
 #include "Reproducao.h"
@@ -22,7 +22,7 @@
 struct Gravacao {
     EstadoFormulario estado;
     SceneRecorder gravador;
-    DesenhoTabuleiro desenho{gravador};
+    DesenhoQuadro desenho{gravador};
 
     Scene Grava(const std::function<void()>& desenha)
     {
@@ -125,10 +125,10 @@ inline std::vector<SceneItem> Itens(const Scene& cena, Shows what)
 // The cells of the board of order n as the scene's board item lies.
 inline GeometriaDoQuadro CelulasDaCena(const Scene& cena, int n)
 {
-    const std::vector<SceneItem> tabuleiro = Itens(cena, Shows::Board);
-    if (tabuleiro.empty())
+    const std::vector<SceneItem> quadro = Itens(cena, Shows::Quadro);
+    if (quadro.empty())
         return {};
-    const Box& b = tabuleiro.front().at;
+    const Box& b = quadro.front().at;
     return {std::int16_t(n), std::int16_t(b.x1), std::int16_t(b.y1), std::int16_t((b.x2 - b.x1) / n)};
 }
 
@@ -143,7 +143,7 @@ inline bool Contem(const Box& fora, const Box& dentro)
 inline Box Alarga(const Box& b, double d) { return {b.x1 - d, b.y1 - d, b.x2 + d, b.y2 + d}; }
 
 // Cells and boxes named in a failure's message.
-inline void PrintTo(const Cell& c, std::ostream* saida) { *saida << "cell " << c.row << "," << c.column; }
+inline void PrintTo(const Celula& c, std::ostream* saida) { *saida << "cell " << c.row << "," << c.column; }
 inline void PrintTo(const Box& b, std::ostream* saida)
 {
     *saida << "(" << b.x1 << ", " << b.y1 << ") to (" << b.x2 << ", " << b.y2 << ")";

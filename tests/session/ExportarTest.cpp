@@ -25,7 +25,7 @@ TEST(Exportar, WaitsForTheFirstConstruction)
     Janela j;
     EXPECT_FALSE(j.superficie.habilitado[Controle::cmdExportar]);
     j.janela.cmdExportar_Click();
-    EXPECT_TRUE(j.superficie.Com("ExportBoard").empty());
+    EXPECT_TRUE(j.superficie.Com("ExportQuadro").empty());
     j.Inicia(4);
     EXPECT_TRUE(j.superficie.habilitado[Controle::cmdExportar]);
 }
@@ -38,5 +38,5 @@ TEST(Exportar, HandsOverTheBoardAtTheStepShown)
     j.janela.cmdExportar_Click();
     j.janela.cmdFim_Click();
     j.janela.cmdExportar_Click();
-    EXPECT_EQ(j.superficie.Com("ExportBoard"), (std::vector<std::string>{"ExportBoard(7,0)", "ExportBoard(25,0)"}));
+    EXPECT_EQ(j.superficie.Com("ExportQuadro"), (std::vector<std::string>{"ExportQuadro(7,0)", "ExportQuadro(25,0)"}));
 }

@@ -78,9 +78,9 @@ void FakeMessages::MessageBox(const std::string& texto, int estilo)
     registro_.Registra("MessageBox", {"\"" + texto + "\"", Numero(estilo)});
 }
 void FakeMessages::Beep() { registro_.Registra("Beep", {}); }
-void FakeMessages::ExportBoard(const Etapas& etapas, bool explicar)
+void FakeMessages::ExportQuadro(const Etapas& etapas, bool explicar)
 {
-    registro_.Registra("ExportBoard", {std::to_string(etapas.Passo()), explicar ? "1" : "0"});
+    registro_.Registra("ExportQuadro", {std::to_string(etapas.Passo()), explicar ? "1" : "0"});
 }
 
 std::string FakeSettings::GetSetting(const std::string& chave, const std::string& padrao)

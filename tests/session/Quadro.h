@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ComandoIniciar.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "EstadoFormulario.h"
 #include "FakeFormSurface.h"
 #include "Grade.h"
@@ -16,7 +16,7 @@
 struct Quadro {
     FakeFormSurface superficie;
     EstadoFormulario estado;
-    DesenhoTabuleiro desenho{superficie};
+    DesenhoQuadro desenho{superficie};
     Reproducao reproducao{superficie, superficie, desenho};
     ComandoIniciar iniciar{estado, superficie, desenho, reproducao};
 
@@ -28,7 +28,7 @@ struct Quadro {
         iniciar.cmdIniciar_Click(estado.Ordem);
     }
     // Where the board drawn last stands.
-    const GeometriaDoQuadro& Tabuleiro() const { return desenho.Tabuleiro(); }
+    const GeometriaDoQuadro& Geometria() const { return desenho.Geometria(); }
 
     // What the recorded calls leave on the board: the numbers printed in its cells since its
     // background was last drawn, and the sum printed since it was last wiped.
@@ -39,7 +39,7 @@ struct Quadro {
     Desenho Desenhado() const
     {
         Desenho d;
-        const GeometriaDoQuadro& t = Tabuleiro();
+        const GeometriaDoQuadro& t = Geometria();
         const int n = t.Ordem, lado = t.Lado, x0 = t.Esquerda, y0 = t.Topo;
         const std::string fundo = "DrawBox(" + std::to_string(x0) + "," + std::to_string(y0) + "," +
                                   std::to_string(x0 + n * lado) + "," + std::to_string(y0 + n * lado) + ",0)";

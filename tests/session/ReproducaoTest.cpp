@@ -20,10 +20,10 @@ std::string FalhaDoDesenho(Quadro& q)
             if (v > 0 && visto[static_cast<std::size_t>(v)])
                 return std::to_string(v) + " drawn twice at step " + std::to_string(e.Passo());
             visto[static_cast<std::size_t>(v)] = true;
-            if (v != e.Quadro()(i, j))
+            if (v != e.Matriz()(i, j))
                 return "cell (" + std::to_string(i) + "," + std::to_string(j) + ") shows " +
                        std::to_string(d.celulas(i, j)) + " at step " + std::to_string(e.Passo()) + ", not " +
-                       std::to_string(e.Quadro()(i, j));
+                       std::to_string(e.Matriz()(i, j));
         }
     if (d.soma.has_value() != e.NoFim())
         return "sum " + std::string(d.soma ? "shown" : "missing") + " at step " + std::to_string(e.Passo());

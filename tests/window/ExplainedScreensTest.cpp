@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace BoardPixels;
+using namespace QuadroPixels;
 
 }  // namespace
 
@@ -40,8 +40,8 @@ class ExplainedScreensTest : public QObject, ScreenWindow {
                 falhas << QString("%1: reached by the board with its sums").arg(nome);
 
         // Number ink is dark and grey; every mark is of a strong colour.
-        Board b;
-        if (const QString f = FindBoard(imagem, std::size_t(n), 2 * qCeil(razao), b); !f.isEmpty())
+        Quadro b;
+        if (const QString f = FindQuadro(imagem, std::size_t(n), 2 * qCeil(razao), b); !f.isEmpty())
             return falhas << f;
         // The method's pattern and the marks leave the grid as it is, and the numbers centred.
         // Lines of two client pixels come to whole device pixels only at a whole pixel ratio.
@@ -57,9 +57,9 @@ class ExplainedScreensTest : public QObject, ScreenWindow {
             falhas << "the focus frame touches what the board draws at " + Where(*p);
         // Once every line reaches the magic sum, each sum has its box, and no two boxes touch.
         if (w_->form.Andamento().Modelo()->NoFim()) {
-            const QRect tabuleiro = b.frame.adjusted(-1, -1, 1, 1);
+            const QRect quadro = b.frame.adjusted(-1, -1, 1, 1);
             const std::vector<QRect> caixas = Groups(imagem, foco, [&](QRgb p, int x, int y) {
-                return p == qRgb(0, 115, 55) && !tabuleiro.contains(x, y);
+                return p == qRgb(0, 115, 55) && !quadro.contains(x, y);
             });
             if (caixas.size() != std::size_t(2 * n + 2))
                 falhas << QString("%1 boxed sums apart, not %2").arg(caixas.size()).arg(2 * n + 2);
@@ -75,7 +75,7 @@ class ExplainedScreensTest : public QObject, ScreenWindow {
         for (std::size_t i = 0; i < std::size_t(n); ++i)
             for (std::size_t j = 0; j < std::size_t(n); ++j) {
                 const QRect caixa = b.Inside(i, j);
-                if (w_->form.Andamento().Modelo()->Quadro()(int(i) + 1, int(j) + 1) == 0)
+                if (w_->form.Andamento().Modelo()->Matriz()(int(i) + 1, int(j) + 1) == 0)
                     continue;
                 // The core of the number's strokes: dark grey, and not where a mark's edge blends
                 // into the black of the box's outline.

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ExportDialog.h"
 #include "ExportJob.h"
 #include "MessageBoxAnswerer.h"
@@ -183,7 +183,7 @@ private slots:
         }
         QTRY_VERIFY(!w_->window.findChild<ExportDialog*>());
         QTRY_COMPARE(QImage(Path("q.png")).convertToFormat(QImage::Format_RGB32),
-                     BoardFiles::Png(Model(), false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
+                     QuadroFiles::Png(Model(), false, QuadroFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
     }
 
     void theDialogComesBackWithTheLastChoice_data()
@@ -243,11 +243,11 @@ private slots:
         QVERIFY(dialogo);
         In<QLineEdit>(dialogo, "arquivo")->setText(Path("janela.pdf"));
         In<QCheckBox>(dialogo, "folha")->setChecked(true);
-        QCOMPARE(In<QSpinBox>(dialogo, "lacunas")->value(), BoardFiles::kDefaultBlanks);
+        QCOMPARE(In<QSpinBox>(dialogo, "lacunas")->value(), QuadroFiles::kDefaultBlanks);
         Press(dialogo, QDialogButtonBox::Ok);
         QTRY_VERIFY(QFile::exists(Path("janela.pdf")));
         QProcess programa;
-        programa.start(QM_PROGRAM, {"--order", "7", "--blanks", QString::number(BoardFiles::kDefaultBlanks),
+        programa.start(QM_PROGRAM, {"--order", "7", "--blanks", QString::number(QuadroFiles::kDefaultBlanks),
                                     "--export", Path("linha.pdf")});
         QVERIFY(programa.waitForFinished(60000));
         QCOMPARE(programa.exitCode(), 0);

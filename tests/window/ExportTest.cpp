@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 #include "ExportDialog.h"
 #include "ExportJob.h"
 #include "MessageBoxAnswerer.h"
@@ -106,7 +106,7 @@ private slots:
         const QRect quadro =
             w_->Control(Controle::picQuadro)->geometry().adjusted(folga, folga, 1 - folga, 1 - folga);
         const int lado = std::max(quadro.width(), quadro.height()) - 1;
-        const QImage png = BoardFiles::Png(Model(), explicar, lado + 8);
+        const QImage png = QuadroFiles::Png(Model(), explicar, lado + 8);
         QCOMPARE(png.size(), QSize(quadro.width() + 7, quadro.height() + 7));
         QCOMPARE(png.copy(quadro.translated(-quadro.topLeft() + QPoint(4, 4))),
                  w_->window.Image().copy(quadro).convertToFormat(png.format()));
@@ -173,7 +173,7 @@ private slots:
         ExportFromWindow(Path("janela.png"));
         QTRY_VERIFY(QFile::exists(Path("janela.png")));
         QCOMPARE(QImage(Path("janela.png")).convertToFormat(QImage::Format_RGB32),
-                 BoardFiles::Png(Model(), false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
+                 QuadroFiles::Png(Model(), false, QuadroFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
     }
 
     void theDialogWaitsWithoutALoopOfItsOwnAndSavesTheBoardAsAsked()
@@ -200,7 +200,7 @@ private slots:
         dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         QTRY_VERIFY(QFile::exists(Path("pedido.png")));
         QCOMPARE(QImage(Path("pedido.png")).convertToFormat(QImage::Format_RGB32),
-                 BoardFiles::Png(pedido, false, BoardFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
+                 QuadroFiles::Png(pedido, false, QuadroFiles::kDefaultSide).convertToFormat(QImage::Format_RGB32));
         QTRY_VERIFY(!w_->window.findChild<ExportDialog*>());
     }
 

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardChecks.h"
-#include "BoardPixels.h"
+#include "QuadroChecks.h"
+#include "QuadroPixels.h"
 #include "RealWindow.h"
 
 // The program's own window on the screen the platform was given, with the title and the credits
@@ -40,11 +40,11 @@ protected:
     {
         textos_ = Image().copy();
         // The credits start at 550 units down, the title ends well above 300.
-        const BoardChecks::Picture quadro(textos_, Client());
+        const QuadroChecks::Picture quadro(textos_, Client());
         const QRect acima = quadro.Pixels(0, 0, 1280, 300);
-        auto tinta = [](QRgb p, int, int) { return p != BoardPixels::kWhite; };
-        titulo_ = BoardPixels::Bounds(textos_, QRect(0, 0, textos_.width(), acima.bottom() + 1), tinta);
-        creditos_ = BoardPixels::Bounds(textos_, QRect(0, acima.bottom() + 1, textos_.width(), textos_.height()), tinta);
+        auto tinta = [](QRgb p, int, int) { return p != QuadroPixels::kWhite; };
+        titulo_ = QuadroPixels::Bounds(textos_, QRect(0, 0, textos_.width(), acima.bottom() + 1), tinta);
+        creditos_ = QuadroPixels::Bounds(textos_, QRect(0, acima.bottom() + 1, textos_.width(), textos_.height()), tinta);
     }
 
     // "Iniciar" with "Ver etapas" clear: the finished board at once.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace BoardPixels;
+using namespace QuadroPixels;
 
 }  // namespace
 
@@ -31,8 +31,8 @@ class ScreensTest : public QObject, ScreenWindow {
         const int pixel = qCeil(razao);
 
         // The frame, whole and inside the client area, round n + 1 lines each way.
-        Board b;
-        if (const QString f = FindBoard(imagem, std::size_t(n), 2 * pixel, b); !f.isEmpty())
+        Quadro b;
+        if (const QString f = FindQuadro(imagem, std::size_t(n), 2 * pixel, b); !f.isEmpty())
             return {f};
         QStringList falhas;
         if (const QString f = SquareFault(b, pixel); !f.isEmpty())

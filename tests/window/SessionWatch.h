@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "BoardChecks.h"
+#include "QuadroChecks.h"
 #include "RealWindow.h"
 
 // Serves the window's events through the program's own handlers and checks, after every one
@@ -66,7 +66,7 @@ private:
     {
         handler();
         if (!w_.window.Ending())
-            CheckBoard();
+            CheckQuadro();
     }
 
     // A press of Iniciar, or Enter in the order box, that may start a construction.
@@ -98,7 +98,7 @@ private:
         vistos_.clear();
         QString falha = FalhaDaGrade(e, n);
         if (falha.isEmpty() && agora->NoFim() && !Explicando())
-            falha = BoardChecks::BoardFault(w_.window.Image(), w_.window.Drawing().ClientSize(), w_.form.Tabuleiro(),
+            falha = QuadroChecks::QuadroFault(w_.window.Image(), w_.window.Drawing().ClientSize(), w_.form.Geometria(),
                                             n);
         if (falha.isEmpty() && QApplication::focusWidget() != w_.Control(Controle::picQuadro))
             falha = QString("the focus is on %1, not on the board")
@@ -106,7 +106,7 @@ private:
                                                          : "nothing");
         if (!falha.isEmpty())
             return falha_(QString("construction of order %1: %2").arg(n).arg(falha));
-        CheckBoard();
+        CheckQuadro();
     }
 
     static QString FalhaDaGrade(const EstadoFormulario& e, int n)
@@ -117,22 +117,22 @@ private:
 
     bool Explicando() { return w_.surface.CheckBoxValue(Controle::chkExplicar) == 1; }
 
-    void CheckBoard()
+    void CheckQuadro()
     {
         const Etapas* etapas = w_.form.Andamento().Modelo();
         if (!etapas)
             return;
         ++checks;
-        const GeometriaDoQuadro& e = w_.form.Tabuleiro();
+        const GeometriaDoQuadro& e = w_.form.Geometria();
         const int n = etapas->Gravada().ordem;
-        const BoardChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize());
+        const QuadroChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize());
         // An explained board has its own tests; here it must look the same at a step every time.
         const bool explicando = Explicando();
-        QString falha = explicando ? QString() : BoardChecks::StepFault(quadro, e, *etapas);
+        QString falha = explicando ? QString() : QuadroChecks::StepFault(quadro, e, *etapas);
         const QRect area = quadro.Pixels(e.Esquerda, e.Topo, e.Esquerda + n * e.Lado, e.Topo + n * e.Lado);
-        const QImage tabuleiro = w_.window.Image().copy(area);
-        const auto [visto, novo] = vistos_.try_emplace({etapas->Passo(), explicando}, tabuleiro);
-        if (falha.isEmpty() && !novo && visto->second != tabuleiro)
+        const QImage pixels = w_.window.Image().copy(area);
+        const auto [visto, novo] = vistos_.try_emplace({etapas->Passo(), explicando}, pixels);
+        if (falha.isEmpty() && !novo && visto->second != pixels)
             falha = "the board looks different from the last time it was at this step";
         if (!falha.isEmpty())
             falha_(QString("order %1 at step %2 of %3: %4").arg(n).arg(etapas->Passo()).arg(etapas->Total()).arg(falha));

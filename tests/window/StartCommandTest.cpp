@@ -3,16 +3,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardChecks.h"
+#include "QuadroChecks.h"
 #include <QLabel>
 
 #include "RealWindow.h"
 
 namespace {
 
-constexpr QRgb kBoardColour = qRgb(255, 230, 200);
+constexpr QRgb kQuadroColour = qRgb(255, 230, 200);
 
-using BoardChecks::Ink;
+using QuadroChecks::Ink;
 
 }  // namespace
 
@@ -28,22 +28,22 @@ class StartCommandTest : public QObject {
     void Click(Controle c) { QTest::mouseClick(w_->Control(c), Qt::LeftButton); }
 
     // The kept image against the logical units, which span the screen across the client area.
-    BoardChecks::Picture Picture() { return {Image(), w_->window.Drawing().ClientSize()}; }
+    QuadroChecks::Picture Picture() { return {Image(), w_->window.Drawing().ClientSize()}; }
     QRect Pixels(const QRectF& logico)
     {
         return Picture().Pixels(logico.left(), logico.top(), logico.right(), logico.bottom());
     }
     int Count(const QRect& area, bool (*teste)(QRgb)) { return Picture().Count(area, teste); }
     // A cell's inside, clear of the grid lines and of the outline of the cell's own box.
-    QRect CellInside(int i, int j)
+    QRect DentroDaCelula(int i, int j)
     {
-        const GeometriaDoQuadro& t = w_->form.Tabuleiro();
+        const GeometriaDoQuadro& t = w_->form.Geometria();
         const int lado = t.Lado;
         return Pixels(QRectF(t.Esquerda + (j - 1) * lado + 5, t.Topo + (i - 1) * lado + 5, lado - 10, lado - 10));
     }
     // The board of the last start, frame and explanation included, as its control surrounds it;
     // and the place of the sum.
-    QImage Board(int)
+    QImage Quadro(int)
     {
         const QRect lugar = w_->Control(Controle::picQuadro)->geometry();
         const qreal r = Image().devicePixelRatio();
@@ -69,12 +69,12 @@ class StartCommandTest : public QObject {
     {
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j) {
-                const QRect dentro = CellInside(i, j);
+                const QRect dentro = DentroDaCelula(i, j);
                 const bool esperado = mostrado(Estado().Matriz(i, j));
                 const int escuros = Count(dentro, Ink);
                 QVERIFY2(esperado == (escuros > 0), qPrintable(QString("cell %1,%2: %3 dark").arg(i).arg(j).arg(escuros)));
                 if (!esperado)
-                    QCOMPARE(Count(dentro, [](QRgb p) { return p == kBoardColour; }), dentro.width() * dentro.height());
+                    QCOMPARE(Count(dentro, [](QRgb p) { return p == kQuadroColour; }), dentro.width() * dentro.height());
             }
     }
 
@@ -146,11 +146,11 @@ private slots:
             Click(Controle::cmdIniciar);
             QCOMPARE(QApplication::focusWidget(), w_->Control(Controle::picQuadro));
             if (primeiro.isNull()) {
-                primeiro = Board(n);
+                primeiro = Quadro(n);
                 primeiraSoma = Sum();
             }
         }
-        QCOMPARE(Board(orders.last()), primeiro);
+        QCOMPARE(Quadro(orders.last()), primeiro);
         QCOMPARE(Sum(), primeiraSoma);
     }
 
@@ -177,32 +177,32 @@ private slots:
         }
         QVERIFY(w_->UseOrder(ordem));
         Start(true);
-        QList<QImage> adiante{Board(ordem)};
+        QList<QImage> adiante{Quadro(ordem)};
         QImage soma;
         while (Step() < w_->form.Andamento().Modelo()->Total()) {
             Key(Qt::Key_Right);
-            adiante << Board(ordem);
+            adiante << Quadro(ordem);
         }
         soma = Sum();
         const int total = int(adiante.size()) - 1;
         for (int k = total - 1; k >= 0; --k) {
             Key(k % 2 ? Qt::Key_Left : Qt::Key_PageUp);
             QCOMPARE(Step(), k);
-            QVERIFY2(Board(ordem) == adiante[k], qPrintable(QString("step %1 going back").arg(k)));
+            QVERIFY2(Quadro(ordem) == adiante[k], qPrintable(QString("step %1 going back").arg(k)));
             QVERIFY(!SumShown());
         }
         for (int k : {total / 2, 1, total - 1, 3}) {
             static_cast<QAbstractSlider*>(w_->Control(Controle::sldPasso))->setValue(k);
             QCOMPARE(Step(), k);
-            QVERIFY2(Board(ordem) == adiante[k], qPrintable(QString("step %1 by the slider").arg(k)));
+            QVERIFY2(Quadro(ordem) == adiante[k], qPrintable(QString("step %1 by the slider").arg(k)));
         }
         Key(Qt::Key_Right, Qt::ControlModifier);
-        QVERIFY2(Board(ordem) == adiante[Step()], qPrintable(QString("step %1 by a phase").arg(Step())));
+        QVERIFY2(Quadro(ordem) == adiante[Step()], qPrintable(QString("step %1 by a phase").arg(Step())));
         Key(Qt::Key_End);
-        QCOMPARE(Board(ordem), adiante.last());
+        QCOMPARE(Quadro(ordem), adiante.last());
         QCOMPARE(Sum(), soma);
         Key(Qt::Key_Home);
-        QCOMPARE(Board(ordem), adiante.first());
+        QCOMPARE(Quadro(ordem), adiante.first());
     }
 
     // The switch, ticked and cleared again, leaves nothing behind: every step's whole picture is
@@ -258,14 +258,14 @@ private slots:
     {
         QVERIFY(w_->UseOrder(3));
         Start(false);
-        const QImage pronto = Board(3), soma = Sum();
+        const QImage pronto = Quadro(3), soma = Sum();
         w_->form.spnVelocidade_Change(60);
         Click(Controle::cmdReproduzir);
         QVERIFY(w_->form.Andamento().Tocando());
         QCOMPARE(Step(), 0);
         QTRY_VERIFY(!w_->form.Andamento().Tocando());
         QCOMPARE(Step(), 9);
-        QCOMPARE(Board(3), pronto);
+        QCOMPARE(Quadro(3), pronto);
         QCOMPARE(Sum(), soma);
         QCOMPARE(static_cast<QAbstractButton*>(w_->Control(Controle::cmdReproduzir))->text(), QString("Reproduzir"));
         QVERIFY(!w_->window.TimerActive());
@@ -328,7 +328,7 @@ private slots:
         Click(Controle::cmdContinua);
         Click(Controle::chkPausado);
         QCOMPARE(Step(), 25);
-        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Tabuleiro(), 5),
+        QCOMPARE(QuadroChecks::QuadroFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Geometria(), 5),
                  QString());
     }
 
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(w_->UseOrder(5));
         Start(false);
         QCOMPARE(w_->surface.beeps, 0);
-        QCOMPARE(BoardChecks::BoardFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Tabuleiro(), 5),
+        QCOMPARE(QuadroChecks::QuadroFault(Image(), w_->window.Drawing().ClientSize(), w_->form.Geometria(), 5),
                  QString());
         QCOMPARE(w_->surface.sumPrinted, 65);
     }

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "BoardFiles.h"
-#include "BoardPixels.h"
+#include "QuadroFiles.h"
+#include "QuadroPixels.h"
 #include "ConstroiQuadrado.h"
 
 namespace {
 
-using namespace BoardPixels;
+using namespace QuadroPixels;
 
 Etapas Pronto(int ordem)
 {
@@ -30,7 +30,7 @@ bool Green(QRgb p)
 
 // The board in a picture drawn smooth, found by the frame's colour in runs along its sides, which
 // a sum's green text has none of, and the grid's dark lines.
-QString FindSmoothBoard(const QImage& imagem, int ordem, Board& b)
+QString FindSmoothQuadro(const QImage& imagem, int ordem, Quadro& b)
 {
     auto verde = [&](int x, int y) { return imagem.rect().contains(x, y) && Green(imagem.pixel(x, y)); };
     b.frame = Bounds(imagem, imagem.rect(), [&](QRgb p, int x, int y) {
@@ -50,8 +50,8 @@ QString FindSmoothBoard(const QImage& imagem, int ordem, Board& b)
 
 QString Faults(const QImage& imagem, int ordem, bool suave)
 {
-    Board b;
-    const QString achado = suave ? FindSmoothBoard(imagem, ordem, b) : FindBoard(imagem, std::size_t(ordem), 2, b);
+    Quadro b;
+    const QString achado = suave ? FindSmoothQuadro(imagem, ordem, b) : FindQuadro(imagem, std::size_t(ordem), 2, b);
     if (!achado.isEmpty())
         return achado;
     // Smooth lines blend into what is beside them by a pixel's share either side.
@@ -69,7 +69,7 @@ QString Faults(const QImage& imagem, int ordem, bool suave)
 // The board in the files the program writes, as their viewers show it: every number in the
 // middle of its cell and every grid line one width, in a picture of any size, in the SVG as a
 // renderer draws it, and on the worksheet's page as a printer would.
-class BoardFilesTest : public QObject {
+class QuadroFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QFETCH(int, ordem);
         QFETCH(int, lado);
         QFETCH(bool, explicar);
-        const QString falhas = Faults(BoardFiles::Png(Pronto(ordem), explicar, lado), ordem, false);
+        const QString falhas = Faults(QuadroFiles::Png(Pronto(ordem), explicar, lado), ordem, false);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas));
     }
 
@@ -107,7 +107,7 @@ private slots:
         QFETCH(bool, explicar);
         QBuffer svg;
         QVERIFY(svg.open(QIODevice::WriteOnly));
-        QVERIFY(BoardFiles::WriteSvg(svg, Pronto(ordem), explicar, 1400));
+        QVERIFY(QuadroFiles::WriteSvg(svg, Pronto(ordem), explicar, 1400));
         QSvgRenderer desenhista(svg.data());
         QVERIFY(desenhista.isValid());
         // Twice the size it is written for, so that its two-pixel lines keep a core of their
@@ -135,7 +135,7 @@ private slots:
         QTemporaryDir pasta;
         QFile pdf(pasta.filePath("folha.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        QVERIFY(BoardFiles::WritePdf(pdf, Pronto(ordem), false, 0.4));
+        QVERIFY(QuadroFiles::WritePdf(pdf, Pronto(ordem), false, 0.4));
         pdf.close();
         QProcess pdftoppm;
         pdftoppm.start("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf.fileName(), pasta.filePath("folha")});
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardFilesTest)
-#include "BoardFilesTest.moc"
+QTEST_MAIN(QuadroFilesTest)
+#include "QuadroFilesTest.moc"

@@ -10,7 +10,7 @@ class QIODevice;
 
 // The board of a construction at the model's step, made into each kind of file the program
 // writes. Each writes into a device and reports whether the device took it all.
-namespace BoardFiles {
+namespace QuadroFiles {
 
 // Sides of an image, in pixels, that the program makes.
 constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
@@ -26,4 +26,4 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
 // The square as rows of numbers, an empty cell as a dot.
 QByteArray Text(const Etapas& etapas);
 
-}  // namespace BoardFiles
+}  // namespace QuadroFiles

@@ -12,10 +12,10 @@
 // A board as the kept image shows it, found from its pixels alone, without the program's
 // metrics: the frame by its colour, the grid by the rows and columns that are black nearly
 // all across the frame, and each box's inside between them. Places are image pixels.
-namespace BoardPixels {
+namespace QuadroPixels {
 
 constexpr QRgb kFrame = qRgb(0, 140, 100);
-constexpr QRgb kBoard = qRgb(255, 230, 200);
+constexpr QRgb kQuadroColour = qRgb(255, 230, 200);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
@@ -68,7 +68,7 @@ struct Span {
     int first, last;
 };
 
-struct Board {
+struct Quadro {
     QRect frame;  // the frame's outer edge
     // Each grid line with the box outlines on either side of it, left to right, top to bottom.
     std::vector<Span> columns, rows;
@@ -101,7 +101,7 @@ inline std::vector<Span> BlackRuns(const std::vector<int>& pretos, int todos, in
 
 // The n + 1 lines each way within the area, of pixels passing the test, or what is wrong with them.
 template <class Test>
-QString GridInside(const QImage& imagem, const QRect& dentro, std::size_t n, int juntar, Board& b, Test linha)
+QString GridInside(const QImage& imagem, const QRect& dentro, std::size_t n, int juntar, Quadro& b, Test linha)
 {
     std::vector<int> porColuna(std::size_t(dentro.width()), 0), porLinha(std::size_t(dentro.height()), 0);
     for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
@@ -123,7 +123,7 @@ QString GridInside(const QImage& imagem, const QRect& dentro, std::size_t n, int
 }
 
 // The frame round a board of order n and the grid inside it, or what is wrong with them.
-inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board& b)
+inline QString FindQuadro(const QImage& imagem, std::size_t n, int juntar, Quadro& b)
 {
     b.frame = Bounds(imagem, imagem.rect(), [](QRgb p, int, int) { return p == kFrame; });
     if (b.frame.isNull())
@@ -140,7 +140,7 @@ inline QString FindBoard(const QImage& imagem, std::size_t n, int juntar, Board&
 
 // Every box as wide and as tall as every other, and the boxes as far apart across as down,
 // within the tolerance.
-inline QString SquareFault(const Board& b, int tolerancia)
+inline QString SquareFault(const Quadro& b, int tolerancia)
 {
     const std::size_t n = b.columns.size() - 1;
     std::vector<int> lados, passos;
@@ -169,18 +169,18 @@ inline QString SquareFault(const Board& b, int tolerancia)
 // Looking at the band rather than at where a number's ink ends needs no threshold on
 // antialiased edges: any trace of a glyph is off the board colour. A number that reached its
 // outline, a grid line or a neighbouring number would have to cross the band.
-inline QString NumbersFault(const QImage& imagem, const Board& b, int folga)
+inline QString NumbersFault(const QImage& imagem, const Quadro& b, int folga)
 {
     const std::size_t n = b.columns.size() - 1;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j) {
             const QRect caixa = b.Inside(i, j);
-            if (const auto p = FirstNot(imagem, Ring(caixa, folga), kBoard))
+            if (const auto p = FirstNot(imagem, Ring(caixa, folga), kQuadroColour))
                 return QString("the number in cell (%1, %2) comes within %3 pixels of its box's outline at %4, "
                                "the box's inside being %5 x %6 at %7")
                     .arg(i + 1).arg(j + 1).arg(folga).arg(Where(*p)).arg(caixa.width()).arg(caixa.height())
                     .arg(Where(caixa.topLeft()));
-            if (Bounds(imagem, caixa, [](QRgb p, int, int) { return p != kBoard; }).isNull())
+            if (Bounds(imagem, caixa, [](QRgb p, int, int) { return p != kQuadroColour; }).isNull())
                 return QString("cell (%1, %2) shows no number").arg(i + 1).arg(j + 1);
         }
     return {};
@@ -217,7 +217,7 @@ int RunThrough(const QImage& imagem, int x, int y, bool across, Test teste)
 // How wide each grid line is drawn where it crosses the middle of every row and every column
 // of cells: a line thickened by what a cell beside it holds shows there.
 template <class Test>
-std::vector<int> LineWidths(const QImage& imagem, const Board& b, Test linha)
+std::vector<int> LineWidths(const QImage& imagem, const Quadro& b, Test linha)
 {
     std::vector<int> larguras;
     const std::size_t n = b.columns.size() - 1;
@@ -234,7 +234,7 @@ std::vector<int> LineWidths(const QImage& imagem, const Board& b, Test linha)
 
 // Every grid line one width wherever it is, or what is wrong with them.
 template <class Test>
-QString LineWidthFault(const QImage& imagem, const Board& b, Test linha, int tolerancia = 0)
+QString LineWidthFault(const QImage& imagem, const Quadro& b, Test linha, int tolerancia = 0)
 {
     const std::vector<int> larguras = LineWidths(imagem, b, linha);
     const auto [menor, maior] = std::minmax_element(larguras.begin(), larguras.end());
@@ -248,7 +248,7 @@ QString LineWidthFault(const QImage& imagem, const Board& b, Test linha, int tol
 // test, from the tops of its digits to the baseline, and `margem` pixels clear of the inside's
 // edges, where a smooth line blends into the cell.
 template <class Test>
-QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString& onde, int margem = 0)
+QPointF WorstCentring(const QImage& imagem, const Quadro& b, Test tinta, QString& onde, int margem = 0)
 {
     QPointF pior;
     const std::size_t n = b.columns.size() - 1;
@@ -275,7 +275,7 @@ QPointF WorstCentring(const QImage& imagem, const Board& b, Test tinta, QString&
 // Whether the numbers stand in the middle of their cells, within so many pixels and so large a
 // share of a cell's inside, or how far off the worst one is.
 template <class Test>
-QString CentringFault(const QImage& imagem, const Board& b, Test tinta, double pixels, double parte, int margem = 0)
+QString CentringFault(const QImage& imagem, const Quadro& b, Test tinta, double pixels, double parte, int margem = 0)
 {
     QString onde;
     const QPointF pior = WorstCentring(imagem, b, tinta, onde, margem);
@@ -324,4 +324,4 @@ std::vector<QRect> Groups(const QImage& imagem, const QRect& area, Test teste)
     return fora;
 }
 
-}  // namespace BoardPixels
+}  // namespace QuadroPixels

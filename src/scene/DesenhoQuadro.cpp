@@ -1,4 +1,4 @@
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +43,16 @@ void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float
     superficie.SetFillStyle(0);
     superficie.DrawBox(x1, y1, x2, y2, Branco);
     superficie.SetFillStyle(1);
-    superficie.SetFillColor(CorDoTabuleiro);
+    superficie.SetFillColor(CorDoQuadro);
 }
 
 }  // namespace
 
-DesenhoTabuleiro::DesenhoTabuleiro(DrawingSurface& superficie) : superficie_(superficie), explicacao_(superficie)
+DesenhoQuadro::DesenhoQuadro(DrawingSurface& superficie) : superficie_(superficie), explicacao_(superficie)
 {
 }
 
-void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
+void DesenhoQuadro::DefineMetricas(std::int16_t n)
 {
     superficie_.SetFontName("ARIAL");
     std::size_t classe = 0;
@@ -67,20 +67,20 @@ void DesenhoTabuleiro::DefineMetricas(std::int16_t n)
     // An even board is centred on (640, 540), an odd one half a cell right and down of it.
     const float metade = std::floor(static_cast<float>(n) / 2.0f);
     const auto recuo = static_cast<std::int16_t>(std::nearbyint(metade * static_cast<float>(Lado)));
-    tabuleiro_ = {n, static_cast<std::int16_t>(640 - recuo), static_cast<std::int16_t>(540 - recuo), Lado};
+    geometria_ = {n, static_cast<std::int16_t>(640 - recuo), static_cast<std::int16_t>(540 - recuo), Lado};
     explicada_ = explicar_;
     if (explicar_)
         AbreEspacoParaExplicar();
 }
 
-void DesenhoTabuleiro::AbreEspacoParaExplicar()
+void DesenhoQuadro::AbreEspacoParaExplicar()
 {
     // What the boards' area holds across and down: from the left column to the playback one,
     // and from under the title to the foot of the largest frames, less the board's control
     // round what is drawn.
     constexpr float Largura = 922 - 2 * FolgaDoFoco, Altura = 924 - 2 * FolgaDoFoco, CentroX = 641, CentroY = 540;
 
-    const int n = tabuleiro_.Ordem;
+    const int n = geometria_.Ordem;
     GeometriaExplicada& g = medidas_;
     g.pontos = std::min(pontos_, 14.0f);
     const float em = g.pontos * UnidadesPorPonto;
@@ -88,9 +88,9 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar()
     // Room for any sum a line can have on the way, up to n times n * n.
     const int digitos = static_cast<int>(std::to_string(n * n * n).size());
     g.larguraDaSoma = std::ceil(F(digitos) * LarguraDoAlgarismo * em) + 4;
-    g.margem = std::max(16.0f, std::round(F(tabuleiro_.Lado) / 3));
+    g.margem = std::max(16.0f, std::round(F(geometria_.Lado) / 3));
 
-    int lado = tabuleiro_.Lado;
+    int lado = geometria_.Lado;
     auto cabe = [&](int l) {
         g.linhasDeSomas = g.larguraDaSoma + 4 <= F(l) ? 1 : 2;
         const float largura = 2 * g.margem + g.larguraDaSoma + F(n * l) + 2;
@@ -99,49 +99,49 @@ void DesenhoTabuleiro::AbreEspacoParaExplicar()
     };
     while (lado > 8 && !cabe(lado))
         --lado;
-    if (lado != tabuleiro_.Lado) {
-        const float f = F(lado) / F(tabuleiro_.Lado);
-        tabuleiro_.Lado = static_cast<std::int16_t>(lado);
+    if (lado != geometria_.Lado) {
+        const float f = F(lado) / F(geometria_.Lado);
+        geometria_.Lado = static_cast<std::int16_t>(lado);
         pontos_ *= f;
         superficie_.SetFontSize(pontos_);
         g.pontos = std::min(g.pontos, pontos_);
     }
     const float largura = 2 * g.margem + g.larguraDaSoma + F(n * lado);
     const float altura = 2 * g.margem + g.alturaDaLinha + g.AlturaDasSomas() + F(n * lado);
-    tabuleiro_.Esquerda = static_cast<std::int16_t>(std::lround(CentroX - largura / 2 + g.margem));
-    tabuleiro_.Topo = static_cast<std::int16_t>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
+    geometria_.Esquerda = static_cast<std::int16_t>(std::lround(CentroX - largura / 2 + g.margem));
+    geometria_.Topo = static_cast<std::int16_t>(std::lround(CentroY - altura / 2 + g.margem + g.alturaDaLinha));
 }
 
-GeometriaExplicada DesenhoTabuleiro::Explicada() const
+GeometriaExplicada DesenhoQuadro::Explicada() const
 {
     GeometriaExplicada g = medidas_;
-    g.n = tabuleiro_.Ordem;
-    g.esquerda = tabuleiro_.Esquerda;
-    g.topo = tabuleiro_.Topo;
-    g.lado = tabuleiro_.Lado;
+    g.n = geometria_.Ordem;
+    g.esquerda = geometria_.Esquerda;
+    g.topo = geometria_.Topo;
+    g.lado = geometria_.Lado;
     return g;
 }
 
-DesenhoTabuleiro::Retangulo DesenhoTabuleiro::AreaDoFoco() const
+DesenhoQuadro::Retangulo DesenhoQuadro::AreaDoFoco() const
 {
     const Retangulo r = Extensao();
     const float folga = ComExplicacao() ? FolgaDoFoco : 3;
     return {r.x1 - folga, r.y1 - folga, r.x2 + folga, r.y2 + folga};
 }
 
-DesenhoTabuleiro::Retangulo DesenhoTabuleiro::Extensao() const
+DesenhoQuadro::Retangulo DesenhoQuadro::Extensao() const
 {
     if (ComExplicacao()) {
         const GeometriaExplicada g = Explicada();
         return {g.X1() - 1, g.Y1() - 1, g.X2() + 1, g.Y2() + 1};
     }
     // The frame's two-pixel line lies outside the board by up to three units.
-    const GeometriaDoQuadro& t = tabuleiro_;
+    const GeometriaDoQuadro& t = geometria_;
     const float lado = F(t.Ordem * t.Lado);
     return {F(t.Esquerda) - 3, F(t.Topo) - 3, F(t.Esquerda) + lado + 3, F(t.Topo) + lado + 3};
 }
 
-void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
+void DesenhoQuadro::DesenhaNoPasso(const Etapas& etapas)
 {
     // Whatever was printed since, the title and the credits among them, left its own type.
     fonteDasCelulas_ = false;
@@ -150,14 +150,14 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
         const Retangulo r = Extensao();
         FundoBranco(superficie_, r.x1, r.y1, r.x2, r.y2);
     }
-    DesenhaVazio(tabuleiro_);
+    DesenhaVazio(geometria_);
     const auto& passos = etapas.Gravada().passos;
     const int k = etapas.Passo();
     for (int s = 0; s < k; ++s) {
         // A number written over later in the first k steps would only be boxed over again.
         passos[static_cast<std::size_t>(s)].ParaCadaEscrita([&](const Escrita& e) {
             if (e.proximaEscrita >= k)
-                DesenhaCelula(tabuleiro_, e.linha, e.coluna, e.valor);
+                DesenhaCelula(geometria_, e.linha, e.coluna, e.valor);
         });
     }
     if (explicar_) {
@@ -166,7 +166,7 @@ void DesenhoTabuleiro::DesenhaNoPasso(const Etapas& etapas)
     }
 }
 
-void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
+void DesenhoQuadro::DesenhaAvanco(const Etapas& etapas, int de)
 {
     if (explicar_) {
         DesenhaNoPasso(etapas);
@@ -175,17 +175,17 @@ void DesenhoTabuleiro::DesenhaAvanco(const Etapas& etapas, int de)
     const auto& passos = etapas.Gravada().passos;
     for (int s = de; s < etapas.Passo(); ++s)
         passos[static_cast<std::size_t>(s)].ParaCadaEscrita(
-            [this](const Escrita& e) { DesenhaCelula(tabuleiro_, e.linha, e.coluna, e.valor); });
+            [this](const Escrita& e) { DesenhaCelula(geometria_, e.linha, e.coluna, e.valor); });
 }
 
-void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoQuadro& tabuleiro)
+void DesenhoQuadro::DesenhaVazio(const GeometriaDoQuadro& quadro)
 {
-    const int n = tabuleiro.Ordem, esquerda = tabuleiro.Esquerda, topo = tabuleiro.Topo, lado = tabuleiro.Lado;
+    const int n = quadro.Ordem, esquerda = quadro.Esquerda, topo = quadro.Topo, lado = quadro.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
 
-    superficie_.Describe({Shows::Board});
+    superficie_.Describe({Shows::Quadro});
     superficie_.SetLineWidth(2);
-    superficie_.SetFillColor(CorDoTabuleiro);
+    superficie_.SetFillColor(CorDoQuadro);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), Preto);
     superficie_.SetFillStyle(1);
@@ -202,7 +202,7 @@ void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoQuadro& tabuleiro)
         superficie_.SetFillStyle(0);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoTabuleiro); cor != CorDoTabuleiro) {
+                if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoQuadro); cor != CorDoQuadro) {
                     superficie_.Describe({Shows::Pattern, i, j});
                     superficie_.SetFillColor(cor);
                     const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
@@ -212,7 +212,7 @@ void DesenhoTabuleiro::DesenhaVazio(const GeometriaDoQuadro& tabuleiro)
     }
 }
 
-void DesenhoTabuleiro::UsaFonteDasCelulas()
+void DesenhoQuadro::UsaFonteDasCelulas()
 {
     if (fonteDasCelulas_)
         return;
@@ -221,18 +221,18 @@ void DesenhoTabuleiro::UsaFonteDasCelulas()
     fonteDasCelulas_ = true;
 }
 
-void DesenhoTabuleiro::DesenhaCelula(const GeometriaDoQuadro& tabuleiro, int i, int j, std::int16_t valor)
+void DesenhoQuadro::DesenhaCelula(const GeometriaDoQuadro& quadro, int i, int j, std::int16_t valor)
 {
     UsaFonteDasCelulas();
-    const float x1 = F(tabuleiro.Esquerda + (j - 1) * tabuleiro.Lado);
-    const float y1 = F(tabuleiro.Topo + (i - 1) * tabuleiro.Lado);
-    const float x2 = x1 + F(tabuleiro.Lado), y2 = y1 + F(tabuleiro.Lado);
+    const float x1 = F(quadro.Esquerda + (j - 1) * quadro.Lado);
+    const float y1 = F(quadro.Topo + (i - 1) * quadro.Lado);
+    const float x2 = x1 + F(quadro.Lado), y2 = y1 + F(quadro.Lado);
 
     // Outlined on the grid lines round the cell, as they were drawn: an earlier number goes, and
     // a written cell leaves every line of the grid one line wide, as an empty one does.
     const Cor fundo =
-        explicar_ ? DesenhoExplicacao::CorDaCelula(tabuleiro.Ordem, i, j, CorDoTabuleiro) : CorDoTabuleiro;
-    superficie_.Describe({Shows::Cell, i, j, valor});
+        explicar_ ? DesenhoExplicacao::CorDaCelula(quadro.Ordem, i, j, CorDoQuadro) : CorDoQuadro;
+    superficie_.Describe({Shows::Celula, i, j, valor});
     superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(x1, y1, x2, y2);
@@ -241,7 +241,7 @@ void DesenhoTabuleiro::DesenhaCelula(const GeometriaDoQuadro& tabuleiro, int i, 
     superficie_.PrintCentred(valor, x1, y1, x2, y2);
 }
 
-void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
+void DesenhoQuadro::EscreveLegendaESoma(std::int16_t n)
 {
     // Printed text has no background: text printed again over itself, or a sum over an
     // earlier, different one, would go dark and unreadable.
@@ -266,13 +266,13 @@ void DesenhoTabuleiro::EscreveLegendaESoma(std::int16_t n)
     superficie_.PrintLine(Soma);
 }
 
-void DesenhoTabuleiro::LimpaAreaDosTabuleiros()
+void DesenhoQuadro::LimpaAreaDosQuadros()
 {
     // The largest frames, of orders 23 and 24, run from (182, 82) to (1098, 998).
     FundoBranco(superficie_, 180, 80, 1100, 1000);
 }
 
-void DesenhoTabuleiro::ApagaLegendaESoma()
+void DesenhoQuadro::ApagaLegendaESoma()
 {
     // From above the caption's first line to the sum's wiped area, between the window's left
     // edge and the widest board's frame.

@@ -10,13 +10,13 @@
 // A board alone in an image, drawn as the window draws it: the same painter, the same fitting of
 // the layout into a client area and the same type scale, so that the image equals the window's
 // pixels wherever both show the board at the same size.
-class BoardImage {
+class QuadroImage {
 public:
     // The board of this order, its longer side lado pixels, at the scale of a window whose
     // layout units are that many pixels.
-    BoardImage(std::int16_t ordem, bool explicar, int lado);
-    BoardImage(const BoardImage&) = delete;
-    BoardImage& operator=(const BoardImage&) = delete;
+    QuadroImage(std::int16_t ordem, bool explicar, int lado);
+    QuadroImage(const QuadroImage&) = delete;
+    QuadroImage& operator=(const QuadroImage&) = delete;
 
     // Where the board's drawing verbs go.
     DrawingSurface& Drawing() { return picture_; }
@@ -29,9 +29,9 @@ public:
         QSize image;
         PixelPlacement placement;
     };
-    static Framing FrameBoard(std::int16_t ordem, bool explicar, int lado);
+    static Framing FrameQuadro(std::int16_t ordem, bool explicar, int lado);
 
-private:    explicit BoardImage(const Framing& framing);
+private:    explicit QuadroImage(const Framing& framing);
 
     Canvas canvas_;
     LivePicture picture_;

@@ -1,4 +1,4 @@
-#include "BoardFloor.h"
+#include "QuadroFloor.h"
 
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -10,14 +10,14 @@
 
 #include "ConstroiQuadrado.h"
 #include "Desenho.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "FontFaces.h"
 #include "SceneRecorder.h"
 #include "TextoComSinal.h"
 
 namespace {
 
-const QColor kTabuleiro(255, 230, 200), kMoldura(0, 140, 100), kTitulo(16, 80, 150), kPreto(Qt::black),
+const QColor kCorDoQuadro(255, 230, 200), kMoldura(0, 140, 100), kTitulo(16, 80, 150), kPreto(Qt::black),
     kBranco(Qt::white);
 const char* const kLegenda[] = {"Soma dos números", "de uma linha, ou de", "uma coluna, ou de", "uma diagonal:"};
 const char* const kCreditos[] = {
@@ -43,19 +43,19 @@ public:
 double PontosDasCelulas(int n)
 {
     TypeSizeListener ouvinte;
-    DesenhoTabuleiro(ouvinte).DefineMetricas(std::int16_t(n));
+    DesenhoQuadro(ouvinte).DefineMetricas(std::int16_t(n));
     return ouvinte.pontos;
 }
 
 }  // namespace
 
-BoardFloor::BoardFloor(QImage& imagem, const GeometriaDoQuadro& tabuleiro, const Construcao& construcao)
-    : imagem_(imagem), tabuleiro_(tabuleiro), construcao_(construcao)
+QuadroFloor::QuadroFloor(QImage& imagem, const GeometriaDoQuadro& quadro, const Construcao& construcao)
+    : imagem_(imagem), geometria_(quadro), construcao_(construcao)
 {
     Reshape();
 }
 
-void BoardFloor::Reshape()
+void QuadroFloor::Reshape()
 {
     escala_ = qMin(double(imagem_.width()) / kUnidadesNaLargura, double(imagem_.height()) / kUnidadesNaAltura);
     margem_ = QPointF((double(imagem_.width()) - kUnidadesNaLargura * escala_) / 2,
@@ -70,7 +70,7 @@ void BoardFloor::Reshape()
     creditos_ = ShapeLines(kCreditos, std::size(kCreditos), Font("ARIAL", 10.5), 550);
 }
 
-void BoardFloor::ShapeNumbers(const QFont& fonte)
+void QuadroFloor::ShapeNumbers(const QFont& fonte)
 {
     // A number is a blank and digits. Their glyphs are looked up once, and the step from one
     // glyph to the next, kerning included, depends only on the pair: every pair laid out once,
@@ -128,12 +128,12 @@ void BoardFloor::ShapeNumbers(const QFont& fonte)
     alturaDosAlgarismos_ = -QFontMetricsF(fonte, &imagem_).tightBoundingRect(QStringLiteral("0123456789")).top();
 }
 
-QFont BoardFloor::Font(const char* face, double pontos) const
+QFont QuadroFloor::Font(const char* face, double pontos) const
 {
     return ProgramFont(face, pontos * escalaDoTexto_);
 }
 
-BoardFloor::Texto BoardFloor::Shape(const QString& texto, const QFont& fonte) const
+QuadroFloor::Texto QuadroFloor::Shape(const QString& texto, const QFont& fonte) const
 {
     QTextLayout layout(texto, fonte, &imagem_);
     QTextOption opcoes;
@@ -155,7 +155,7 @@ BoardFloor::Texto BoardFloor::Shape(const QString& texto, const QFont& fonte) co
     return pronto;
 }
 
-BoardFloor::Linhas BoardFloor::ShapeLines(const char* const* linhas, std::size_t quantas, const QFont& fonte,
+QuadroFloor::Linhas QuadroFloor::ShapeLines(const char* const* linhas, std::size_t quantas, const QFont& fonte,
                                           float y) const
 {
     const double alturaDaLinha = QFontMetricsF(fonte, &imagem_).height();
@@ -169,28 +169,28 @@ BoardFloor::Linhas BoardFloor::ShapeLines(const char* const* linhas, std::size_t
     return prontas;
 }
 
-QPoint BoardFloor::Pixel(double x, double y) const
+QPoint QuadroFloor::Pixel(double x, double y) const
 {
     return QPoint(qRound(x * escala_ + margem_.x()), qRound(y * escala_ + margem_.y()));
 }
 
-void BoardFloor::Move(int antes, int agora)
+void QuadroFloor::Move(int antes, int agora)
 {
     QPainter pintor(&imagem_);
     pintor.setPen(kPreto);
     if (antes == Total())
         Wipe(pintor, 4, 396, 178, 545);
     if (agora == antes + 1) {
-        construcao_.passos[std::size_t(antes)].ParaCadaEscrita([&](const Escrita& e) { Cell(pintor, e); });
+        construcao_.passos[std::size_t(antes)].ParaCadaEscrita([&](const Escrita& e) { Celula(pintor, e); });
     } else {
-        Board(pintor);
-        Cells(pintor, agora);
+        Quadro(pintor);
+        Celulas(pintor, agora);
     }
     if (agora == Total())
         Caption(pintor);
 }
 
-void BoardFloor::Redraw()
+void QuadroFloor::Redraw()
 {
     imagem_.fill(kBranco);
     QPainter pintor(&imagem_);
@@ -198,17 +198,17 @@ void BoardFloor::Redraw()
     Print(pintor, Pixel(430, 10), titulo_);
     pintor.setPen(kPreto);
     PrintLines(pintor, 0, creditos_);
-    Board(pintor);
-    Cells(pintor, Total());
+    Quadro(pintor);
+    Celulas(pintor, Total());
     Caption(pintor);
 }
 
-void BoardFloor::Board(QPainter& pintor)
+void QuadroFloor::Quadro(QPainter& pintor)
 {
-    const int n = construcao_.ordem, lado = tabuleiro_.Lado;
-    const int esquerda = tabuleiro_.Esquerda, topo = tabuleiro_.Topo;
+    const int n = construcao_.ordem, lado = geometria_.Lado;
+    const int esquerda = geometria_.Esquerda, topo = geometria_.Topo;
     const int direita = esquerda + n * lado, base = topo + n * lado;
-    Box(pintor, esquerda, topo, direita, base, kPreto, &kTabuleiro);
+    Box(pintor, esquerda, topo, direita, base, kPreto, &kCorDoQuadro);
     Box(pintor, esquerda - 2, topo - 2, direita + 2, base + 2, kMoldura, nullptr);
     const QPoint a = Pixel(esquerda, topo), b = Pixel(direita, base);
     for (int k = 0; k <= n; ++k) {
@@ -219,21 +219,21 @@ void BoardFloor::Board(QPainter& pintor)
     }
 }
 
-void BoardFloor::Cells(QPainter& pintor, int agora)
+void QuadroFloor::Celulas(QPainter& pintor, int agora)
 {
     const auto& passos = construcao_.passos;
     for (int s = 0; s < agora; ++s)
         passos[std::size_t(s)].ParaCadaEscrita([&](const Escrita& e) {
             if (e.proximaEscrita >= agora)
-                Cell(pintor, e);
+                Celula(pintor, e);
         });
 }
 
-void BoardFloor::Cell(QPainter& pintor, const Escrita& p)
+void QuadroFloor::Celula(QPainter& pintor, const Escrita& p)
 {
-    const int lado = tabuleiro_.Lado;
-    const int x = tabuleiro_.Esquerda + (p.coluna - 1) * lado, y = tabuleiro_.Topo + (p.linha - 1) * lado;
-    Box(pintor, x, y, x + lado, y + lado, kPreto, &kTabuleiro);
+    const int lado = geometria_.Lado;
+    const int x = geometria_.Esquerda + (p.coluna - 1) * lado, y = geometria_.Topo + (p.linha - 1) * lado;
+    Box(pintor, x, y, x + lado, y + lado, kPreto, &kCorDoQuadro);
     // The middle between the box's lines, the number's ink centred on it.
     const QPointF centro = QPointF(Pixel(x, y) + Pixel(x + lado, y + lado)) / 2;
     const Texto& numero = numeros_[std::size_t(p.valor)];
@@ -241,7 +241,7 @@ void BoardFloor::Cell(QPainter& pintor, const Escrita& p)
     Print(pintor, QPoint(qRound(centro.x() - numero.meioDaTinta), linhaDeBase - numero.ascent), numero);
 }
 
-void BoardFloor::Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro)
+void QuadroFloor::Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro)
 {
     // A 2-pixel outline through both corners covers from the pixel before the first corner to
     // the second corner; the inside starts one pixel past the first and ends two before the second.
@@ -258,26 +258,26 @@ void BoardFloor::Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QCo
     pintor.fillRect(QRect(QPoint(b.x() - 1, a.y() + 1), QPoint(b.x(), b.y() - 2)), contorno);
 }
 
-void BoardFloor::Print(QPainter& pintor, QPoint canto, const Texto& texto)
+void QuadroFloor::Print(QPainter& pintor, QPoint canto, const Texto& texto)
 {
     const QPointF linhaDeBase(canto.x(), canto.y() + texto.ascent);
     for (const QGlyphRun& run : texto.runs)
         pintor.drawGlyphRun(linhaDeBase, run);
 }
 
-void BoardFloor::PrintLines(QPainter& pintor, double x, const Linhas& linhas)
+void QuadroFloor::PrintLines(QPainter& pintor, double x, const Linhas& linhas)
 {
     for (std::size_t linha = 0; linha < linhas.textos.size(); ++linha)
         Print(pintor, Pixel(x, double(linhas.alturas[linha])), linhas.textos[linha]);
 }
 
-void BoardFloor::Caption(QPainter& pintor)
+void QuadroFloor::Caption(QPainter& pintor)
 {
     PrintLines(pintor, 12, legenda_);
     Print(pintor, Pixel(40, 490), soma_);
 }
 
-void BoardFloor::Wipe(QPainter& pintor, int x1, int y1, int x2, int y2)
+void QuadroFloor::Wipe(QPainter& pintor, int x1, int y1, int x2, int y2)
 {
     Box(pintor, x1, y1, x2, y2, kBranco, &kBranco);
 }

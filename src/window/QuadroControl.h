@@ -4,9 +4,9 @@
 
 // The board as a control: it lies over the drawn board, lets the kept drawing show through,
 // takes the focus from a click, and shows that it has it with a frame around the board.
-class BoardControl : public QWidget {
+class QuadroControl : public QWidget {
 public:
-    explicit BoardControl(QWidget* pai);
+    explicit QuadroControl(QWidget* pai);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -1,4 +1,4 @@
-#include "BoardImage.h"
+#include "QuadroImage.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -13,10 +13,10 @@ constexpr int kMargin = 4;
 
 }  // namespace
 
-BoardImage::Framing BoardImage::FrameBoard(std::int16_t ordem, bool explicar, int lado)
+QuadroImage::Framing QuadroImage::FrameQuadro(std::int16_t ordem, bool explicar, int lado)
 {
     SceneRecorder medida;
-    const DesenhoTabuleiro::Retangulo r = QuadroAvulso(medida, ordem, explicar).Extensao();
+    const DesenhoQuadro::Retangulo r = QuadroAvulso(medida, ordem, explicar).Extensao();
     const QRectF ext(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
     const double porUnidade = double(lado - 2 * kMargin) / std::max(ext.width(), ext.height());
     Framing f;
@@ -30,9 +30,9 @@ BoardImage::Framing BoardImage::FrameBoard(std::int16_t ordem, bool explicar, in
     return f;
 }
 
-BoardImage::BoardImage(std::int16_t ordem, bool explicar, int lado) : BoardImage(FrameBoard(ordem, explicar, lado)) {}
+QuadroImage::QuadroImage(std::int16_t ordem, bool explicar, int lado) : QuadroImage(FrameQuadro(ordem, explicar, lado)) {}
 
-BoardImage::BoardImage(const Framing& framing) : picture_(canvas_, framing.placement)
+QuadroImage::QuadroImage(const Framing& framing) : picture_(canvas_, framing.placement)
 {
     canvas_.Resize(framing.image, 1, QPointF(96, 96));
     canvas_.Fill(Qt::white);

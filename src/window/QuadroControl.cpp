@@ -1,15 +1,15 @@
-#include "BoardControl.h"
+#include "QuadroControl.h"
 #include "QtConversions.h"
 
 #include <QPainter>
 
-BoardControl::BoardControl(QWidget* pai) : QWidget(pai)
+QuadroControl::QuadroControl(QWidget* pai) : QWidget(pai)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(ToQString(Texto::NomeDoQuadro));
 }
 
-void BoardControl::paintEvent(QPaintEvent*)
+void QuadroControl::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
@@ -19,13 +19,13 @@ void BoardControl::paintEvent(QPaintEvent*)
     pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-void BoardControl::focusInEvent(QFocusEvent* evento)
+void QuadroControl::focusInEvent(QFocusEvent* evento)
 {
     update();
     QWidget::focusInEvent(evento);
 }
 
-void BoardControl::focusOutEvent(QFocusEvent* evento)
+void QuadroControl::focusOutEvent(QFocusEvent* evento)
 {
     update();
     QWidget::focusOutEvent(evento);

@@ -8,19 +8,19 @@
 #include "Geometry.h"
 
 // The board colour, shared by the board's background and every cell box.
-constexpr Cor CorDoTabuleiro = Rgb(255, 230, 200);
+constexpr Cor CorDoQuadro = Rgb(255, 230, 200);
 
 
 // Draws a board from its metrics and the model's step. The same metrics and step always give
 // the same picture, however they were reached.
-class DesenhoTabuleiro {
+class DesenhoQuadro {
 public:
-    explicit DesenhoTabuleiro(DrawingSurface& superficie);
+    explicit DesenhoQuadro(DrawingSurface& superficie);
 
     // Cell side, type size and origin for the order, leaving room for the sums when explaining.
     void DefineMetricas(std::int16_t n);
     // Where the board of the last metrics stands: every later drawing puts it there.
-    const GeometriaDoQuadro& Tabuleiro() const { return tabuleiro_; }
+    const GeometriaDoQuadro& Geometria() const { return geometria_; }
     // Whether the board shows its explanation: the marks of the step and the live sums.
     void DefineExplicacao(bool explicar) { explicar_ = explicar; }
     bool Explicando() const { return explicar_; }
@@ -35,20 +35,20 @@ public:
     // A board drawn at step `de` brought forward to the model's step: only the cells written
     // since, unless it shows its explanation, whose marks elsewhere follow the step.
     void DesenhaAvanco(const Etapas& etapas, int de);
-    // One number in its cell of the board at `tabuleiro`; the box clears whatever the cell
+    // One number in its cell of the board at `quadro`; the box clears whatever the cell
     // showed before.
-    void DesenhaCelula(const GeometriaDoQuadro& tabuleiro, int i, int j, std::int16_t valor);
+    void DesenhaCelula(const GeometriaDoQuadro& quadro, int i, int j, std::int16_t valor);
     // The four caption lines and the magic sum of the order.
     void EscreveLegendaESoma(std::int16_t n);
     // Wipes the caption and the sum: a board that is not finished has no sum yet.
     void ApagaLegendaESoma();
     // Wipes the area any board of 3 to 30 can take, frame and explanation included.
-    void LimpaAreaDosTabuleiros();
+    void LimpaAreaDosQuadros();
     // The board's control round the board and what goes with it, to show the focus there.
     Retangulo AreaDoFoco() const;
 
 private:
-    void DesenhaVazio(const GeometriaDoQuadro& tabuleiro);
+    void DesenhaVazio(const GeometriaDoQuadro& quadro);
     // Room round the board for the sums and the arrows: a board that would not fit with them
     // takes smaller cells, its type in proportion, and is centred with them.
     void AbreEspacoParaExplicar();
@@ -58,12 +58,12 @@ private:
     void UsaFonteDasCelulas();
 
     DrawingSurface& superficie_;
-    GeometriaDoQuadro tabuleiro_;
+    GeometriaDoQuadro geometria_;
     float pontos_ = 0;
     bool explicar_ = false;
     bool explicada_ = false;
     DesenhoExplicacao explicacao_;
-    // The explanation's own measures, type and sums' room: the board's come from tabuleiro_.
+    // The explanation's own measures, type and sums' room: the board's come from geometria_.
     GeometriaExplicada medidas_;
     // Whether the surface's font is the cells' one: the caption and the sum change it.
     bool fonteDasCelulas_ = false;

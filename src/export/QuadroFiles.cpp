@@ -1,4 +1,4 @@
-#include "BoardFiles.h"
+#include "QuadroFiles.h"
 
 #include <QIODevice>
 #include <QPageLayout>
@@ -14,19 +14,19 @@
 #include "ConstroiQuadrado.h"
 #include "Desenho.h"
 #include "FontFaces.h"
-#include "BoardImage.h"
+#include "QuadroImage.h"
 #include "ScenePainter.h"
 #include "QuadroAvulso.h"
 #include "QtConversions.h"
 
 namespace {
 
-QRectF Logical(const DesenhoTabuleiro::Retangulo& r)
+QRectF Logical(const DesenhoQuadro::Retangulo& r)
 {
     return QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
 }
 
-DesenhoTabuleiro::Retangulo ExtentOf(std::int16_t ordem, bool explicar)
+DesenhoQuadro::Retangulo ExtentOf(std::int16_t ordem, bool explicar)
 {
     SceneRecorder medida;
     return QuadroAvulso(medida, ordem, explicar).Extensao();
@@ -44,12 +44,12 @@ QString Title(const Etapas& etapas)
 
 }  // namespace
 
-namespace BoardFiles {
+namespace QuadroFiles {
 
 QImage Png(const Etapas& etapas, bool explicar, int lado)
 {
     const std::int16_t ordem = etapas.Gravada().ordem;
-    BoardImage imagem(ordem, explicar, lado);
+    QuadroImage imagem(ordem, explicar, lado);
     QuadroAvulso(imagem.Drawing(), ordem, explicar).Desenha(etapas);
     return imagem.Image();
 }
@@ -133,7 +133,7 @@ QByteArray Text(const Etapas& etapas)
     QByteArray texto;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            const std::int16_t valor = etapas.Quadro()(i, j);
+            const std::int16_t valor = etapas.Matriz()(i, j);
             if (j > 1)
                 texto += ' ';
             texto += (valor ? QByteArray::number(valor) : QByteArray(".")).rightJustified(largura, ' ');
@@ -143,4 +143,4 @@ QByteArray Text(const Etapas& etapas)
     return texto;
 }
 
-}  // namespace BoardFiles
+}  // namespace QuadroFiles

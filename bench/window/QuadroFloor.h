@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Construcao.h"
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 
 // The least a board can cost with plain QPainter: the program's pixels drawn straight into an
 // image of its client area, lines and boxes as whole-pixel rectangles, numbers as glyph runs
@@ -18,10 +18,10 @@
 // own drawing needs is known here: where the window's drawing put the board and the board's
 // drawing, the recorded construction, and how the layout's units and type are fitted into a
 // client area of the image's size.
-class BoardFloor {
+class QuadroFloor {
 public:
-    // The image keeps the client area's size and resolution; tabuleiro is where the board stands.
-    BoardFloor(QImage& imagem, const GeometriaDoQuadro& tabuleiro, const Construcao& construcao);
+    // The image keeps the client area's size and resolution; quadro is where the board stands.
+    QuadroFloor(QImage& imagem, const GeometriaDoQuadro& quadro, const Construcao& construcao);
 
     // What the program draws when the shown step goes from antes to agora.
     void Move(int antes, int agora);
@@ -57,9 +57,9 @@ private:
     QFont Font(const char* face, double pontos) const;
     QPoint Pixel(double x, double y) const;
     QPoint Pixel(int x, int y) const { return Pixel(double(x), double(y)); }
-    void Board(QPainter& pintor);
-    void Cells(QPainter& pintor, int agora);
-    void Cell(QPainter& pintor, const Escrita& escrita);
+    void Quadro(QPainter& pintor);
+    void Celulas(QPainter& pintor, int agora);
+    void Celula(QPainter& pintor, const Escrita& escrita);
     void Box(QPainter& pintor, int x1, int y1, int x2, int y2, const QColor& contorno, const QColor* dentro);
     void Print(QPainter& pintor, QPoint canto, const Texto& texto);
     void PrintLines(QPainter& pintor, double x, const Linhas& linhas);
@@ -68,7 +68,7 @@ private:
 
     QImage& imagem_;
     // Copies: the program replaces its construction on every Start.
-    const GeometriaDoQuadro tabuleiro_;
+    const GeometriaDoQuadro geometria_;
     const Construcao construcao_;
     // Client pixels per logical unit, the same across and down, and where the units' origin lands.
     double escala_ = 1;

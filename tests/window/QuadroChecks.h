@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DesenhoTabuleiro.h"
+#include "DesenhoQuadro.h"
 #include "EstadoFormulario.h"
 #include "Etapas.h"
 #include "FalhaDoQuadrado.h"
@@ -15,7 +15,7 @@
 // What a finished construction of order n must have left behind: a magic square of that order
 // in the grid, and the board of that order drawn where the window put it, with a number in
 // every cell and the sum printed. Each check answers with what is wrong, or an empty text.
-namespace BoardChecks {
+namespace QuadroChecks {
 
 inline QString MagicSquareFault(const EstadoFormulario& e, int n)
 {
@@ -74,7 +74,7 @@ private:
 inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
 inline bool FrameGreen(QRgb p) { return qRed(p) < 60 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) > 60 && qBlue(p) < 140; }
 
-inline QString BoardFault(const QImage& imagem, QSize cliente, const GeometriaDoQuadro& e, int n)
+inline QString QuadroFault(const QImage& imagem, QSize cliente, const GeometriaDoQuadro& e, int n)
 {
     const Picture quadro(imagem, cliente);
     const int esquerda = e.Esquerda, topo = e.Topo, lado = e.Lado;
@@ -110,7 +110,7 @@ inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, cons
         for (int j = 1; j <= n; ++j) {
             const int x = e.Esquerda + (j - 1) * lado, y = e.Topo + (i - 1) * lado;
             const QRect celula = quadro.Pixels(x, y, x + lado, y + lado, margem);
-            const bool cheia = etapas.Quadro()(i, j) != 0;
+            const bool cheia = etapas.Matriz()(i, j) != 0;
             const bool tinta = quadro.Any(celula, Ink);
             if (cheia != tinta)
                 return QString("cell (%1, %2) %3").arg(i).arg(j).arg(cheia ? "shows no number" : "is not empty");
@@ -122,4 +122,4 @@ inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, cons
     return {};
 }
 
-}  // namespace BoardChecks
+}  // namespace QuadroChecks
