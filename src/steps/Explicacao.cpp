@@ -123,3 +123,9 @@ std::string Frase(const Etapas& etapas)
     const std::string pronto = Preenche(Texto::Pronto, {{"soma", N(CalculaSoma(static_cast<std::int16_t>(n)))}});
     return Preenche(Texto::FraseEPronto, {{"frase", frase}, {"pronto", pronto}});
 }
+
+std::string FraseDoPasso(const Etapas& etapas)
+{
+    const Passo* p = etapas.Ultimo();
+    return p ? Explica(etapas, *p) : std::string();
+}

@@ -153,6 +153,13 @@ enum class Texto {
     VelocidadeInvalida,
     LacunasInvalidas,
     PassoInvalido,
+    // Adivinhar
+    AdivinharPergunta,
+    AdivinharPerguntaNoBloco,
+    AdivinharCerto,
+    AdivinharErrado,
+    AdivinharRevelado,
+    AdivinharPlacar,
     Quantidade  // not a text: how many there are
 };
 
