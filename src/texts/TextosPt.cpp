@@ -329,8 +329,9 @@ const char* Catalogo(Texto texto)
     case Texto::AjudaCheck:
         return "Confere o quadrado em ARQUIVO (.txt, como --export o escreve) e diz se é mágico, e por quê.";
     case Texto::AjudaConferir:
-        return "\nCom --check, sozinha, a saída é 0 para um quadrado mágico, 1 para um quadrado que não é mágico\n"
-               "e 2 para um arquivo que não é um quadrado de números ou um comando que não se entende.\n";
+        return "\nCom --check, a saída é 0 para um quadrado mágico, 1 para um quadrado que não é\n"
+               "mágico e 2 para um arquivo que não é um quadrado de números ou um comando que\n"
+               "não se entende.\n";
     case Texto::CheckSozinho: return "--check confere um quadrado sozinha: não se combina com --{opcao}.";
     case Texto::NaoFoiPossivelLer: return "Não foi possível ler “{arquivo}”: {motivo}.";
     case Texto::Quantidade: break;
