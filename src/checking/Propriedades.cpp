@@ -119,7 +119,8 @@ Julgamento MaisQuePerfeito(const Toro& t, bool pandiagonal, long long par)
             if (t(a) + t(b) != par)
                 return {p, false, ParErrado(Texto::NaoMaisQuePerfeitoPar, t, a, b, par, n / 2)};
         }
-    return {p, true, Preenche(Texto::MaisQuePerfeito, {{"bloco", Str(2 * par)}, {"meio", Str(n / 2)}, {"par", Str(par)}})};
+    return {p, true,
+            Preenche(Texto::MaisQuePerfeito, {{"bloco", Str(2 * par)}, {"meio", Str(n / 2)}, {"par", Str(par)}})};
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ int CheckCommand(const QString& arquivo)
         return Trouble(ToQString(Texto::NaoFoiPossivelLer, {{"arquivo", arquivo}, {"motivo", entrada.errorString()}}));
     const auto lido = LeQuadro(std::string_view(texto.constData(), std::size_t(texto.size())));
     if (const auto* erro = std::get_if<ErroDeLeitura>(&lido))
-        return Trouble(arquivo + QStringLiteral(": ") + ToQString(erro->mensagem));
+        return Trouble(
+            ToQString(Texto::NaoEQuadrado, {{"arquivo", arquivo}, {"mensagem", ToQString(erro->mensagem)}}));
     const Conferencia conferencia = Confere(std::get<QuadroAConferir>(lido));
     for (const std::string& linha : Relatorio(conferencia))
         Say(stdout, ToQString(linha) + '\n');

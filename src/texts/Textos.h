@@ -204,6 +204,7 @@ enum class Texto {
     AjudaConferir,
     CheckSozinho,
     NaoFoiPossivelLer,
+    NaoEQuadrado,
     Quantidade  // not a text: how many there are
 };
 

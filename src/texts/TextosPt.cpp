@@ -276,7 +276,7 @@ const char* Catalogo(Texto texto)
     case Texto::SomaDaOrdem: return "A soma mágica da ordem {ordem} é {soma}.";
     case Texto::TituloNaoSomam: return "Linhas, colunas e diagonais que não somam {soma}:";
     case Texto::LinhaSoma: return "{linha} soma {total}.";
-    case Texto::LinhaIncompleta: return "{linha} tem casas vazias; as outras somam {total}.";
+    case Texto::LinhaIncompleta: return "{linha} não está completa; as casas preenchidas somam {total}.";
     case Texto::TituloFora: return "Números fora de 1 a {quadrado}:";
     case Texto::ForaEm: return "o {numero} na {celula}.";
     case Texto::TituloRepetidos: return "Números repetidos:";
@@ -334,6 +334,8 @@ const char* Catalogo(Texto texto)
                "não se entende.\n";
     case Texto::CheckSozinho: return "--check confere um quadrado sozinha: não se combina com --{opcao}.";
     case Texto::NaoFoiPossivelLer: return "Não foi possível ler “{arquivo}”: {motivo}.";
+    // A text that is no square: {mensagem} is one of the Leitura… sentences above.
+    case Texto::NaoEQuadrado: return "{arquivo}: {mensagem}";
     case Texto::Quantidade: break;
     }
     return "?";

@@ -102,10 +102,10 @@ TEST(Confere, ReportsEveryCellOfAWrongNumberAndEveryLineThatMissesTheSum)
          {"Números fora de 1 a 9:", "  o 0 na linha 1, coluna 1.", "  o 10 na linha 3, coluna 3.",
           "Números que faltam: 2, 8."}},
         {"a worksheet half filled", "2 . 6\n. 5 .\n4 3 8\n", "Não é um quadrado mágico: 3 casas estão vazias.",
-         {"  a linha 1 tem casas vazias; as outras somam 8.", "Números que faltam: 1, 7, 9.",
+         {"  a linha 1 não está completa; as casas preenchidas somam 8.", "Números que faltam: 1, 7, 9.",
           "Casas vazias: linha 1, coluna 2; linha 2, coluna 1; linha 2, coluna 3."}},
         {"one empty cell", "2 7 6\n9 . 1\n4 3 8\n", "Não é um quadrado mágico: a casa da linha 2, coluna 2 está vazia.",
-         {"  a diagonal principal tem casas vazias; as outras somam 10."}},
+         {"  a diagonal principal não está completa; as casas preenchidas somam 10."}},
     };
     for (const Defeito& caso : casos) {
         const Conferencia c = Confere(Quadro(caso.texto));

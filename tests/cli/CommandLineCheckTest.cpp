@@ -34,7 +34,8 @@ private slots:
                                << QString();
         QTest::newRow("repeated and missing")
             << QByteArray("2 2 6\n9 5 1\n4 3 8\n") << 1
-            << QStringList{u("Não é um quadrado mágico: o 2 aparece 2 vezes"), u("Linhas, colunas e diagonais que não somam 15:"),
+            << QStringList{u("Não é um quadrado mágico: o 2 aparece 2 vezes"),
+                           u("Linhas, colunas e diagonais que não somam 15:"),
                            u("  a linha 1 soma 10."), u("  o 2 aparece 2 vezes: linha 1, coluna 1; linha 1, coluna 2."),
                            u("Números que faltam: 7.")}
             << QString();
@@ -45,7 +46,8 @@ private slots:
         QTest::newRow("ragged") << QByteArray("2 7 6\n9 5\n4 3 8\n") << 2 << QStringList{} << u("Linha 2: a primeira");
         QTest::newRow("not a number") << QByteArray("2 7 6\n9 5 1\n4 três 8\n") << 2 << QStringList{}
                                       << u("Linha 3: “três” não é um número");
-        QTest::newRow("order 2") << QByteArray("1 2\n3 4\n") << 2 << QStringList{} << u("Linha 1: um quadrado tem de 3 a 30");
+        QTest::newRow("order 2") << QByteArray("1 2\n3 4\n") << 2 << QStringList{}
+                                 << u("Linha 1: um quadrado tem de 3 a 30");
     }
     void checkAnswersWithItsExitStatusAndSaysWhy()
     {
