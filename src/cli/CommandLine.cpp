@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "QuadroFiles.h"
+#include "CheckCommand.h"
 #include "CommandLineHelp.h"
 #include "Construcao.h"
 #include "ConstructionGif.h"
@@ -147,6 +148,11 @@ int CommandLine::Run(int argc, char** argv)
                                        ? ToQString(Texto::FaltaValor)
                                        : ToQString(Texto::OpcaoDesconhecida, {{"opcoes", desconhecidas.join(", ")}}));
     }
+    // A check is a question of its own: an option beside it would be silently lost.
+    if (leitor.isSet(kCheck))
+        for (const QCommandLineOption& opcao : Options())
+            if (opcao.names() != kCheck.names() && leitor.isSet(opcao))
+                return Complain(kBadUsage, ToQString(Texto::CheckSozinho, {{"opcao", opcao.names().constLast()}}));
     if (leitor.isSet(kHelp)) {
         Say(stdout, Help());
         return kOk;
@@ -160,6 +166,8 @@ int CommandLine::Run(int argc, char** argv)
     if (!leitor.positionalArguments().isEmpty())
         return Complain(kBadUsage,
                         ToQString(Texto::ArgumentoAMais, {{"argumentos", leitor.positionalArguments().join(' ')}}));
+    if (leitor.isSet(kCheck))
+        return CheckCommand(leitor.value(kCheck));
     if (!leitor.isSet(kExport) || !leitor.isSet(kOrder))
         return Complain(kBadUsage, ToQString(Texto::FaltaOrdemOuArquivo));
     const QString arquivo = leitor.value(kExport);

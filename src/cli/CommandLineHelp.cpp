@@ -32,13 +32,15 @@ const QCommandLineOption kSpeed(QStringLiteral("speed"),
                                 ToQString(Texto::ValorQuadros));
 const QCommandLineOption kExport(QStringLiteral("export"),
                                  ToQString(Texto::AjudaExport), ToQString(Texto::ValorArquivo));
+const QCommandLineOption kCheck(QStringLiteral("check"), ToQString(Texto::AjudaCheck), ToQString(Texto::ValorArquivo));
 const QCommandLineOption kHelp(QStringList{"h", "help"}, ToQString(Texto::AjudaHelp));
 const QCommandLineOption kVersion(QStringList{"v", "version"}, ToQString(Texto::AjudaVersion));
 
 const QList<QCommandLineOption>& Options()
 {
     static const QList<QCommandLineOption> opcoes = {kOrder,   kStep,  kExplain, kSize, kBlanks,
-                                                     kPerPhase, kSpeed, kExport,  kHelp, kVersion};
+                                                     kPerPhase, kSpeed, kExport,  kCheck, kHelp,
+                                                     kVersion};
     return opcoes;
 }
 
@@ -71,7 +73,7 @@ QString Help()
         }
         texto += linha + '\n';
     }
-    return texto;
+    return texto + ToQString(Texto::AjudaConferir);
 }
 
 }  // namespace CommandLineHelp

@@ -1,6 +1,7 @@
 // The Portuguese catalogue: every text the program shows, whole. "{nome}" is a part the program
 // fills in; a translation keeps every part's name and may move it anywhere in the sentence.
 #include "Textos.h"
+#include "TextosPtEstudante.h"
 
 const char* Catalogo(Texto texto)
 {
@@ -246,18 +247,8 @@ const char* Catalogo(Texto texto)
                "“{valor}”.";
     case Texto::PassoInvalido:
         return "O passo deve ser um número inteiro de 0 a {total} para a ordem {ordem}, não “{valor}”.";
-    // Adivinhar
-    // The quiz asks for the cell of the next number; {frase} is the sentence of "Explicar" for
-    // that step, {linha} and {coluna} a cell, from 1.
-    case Texto::AdivinharPergunta: return "Onde vai o {numero}?";
-    // LUX: the block the number goes into is shown; {letra} is its letter L, U or X.
-    case Texto::AdivinharPerguntaNoBloco: return "Onde vai o {numero} no bloco {letra} destacado?";
-    case Texto::AdivinharCerto: return "Certo! {frase}";
-    case Texto::AdivinharErrado:
-        return "O {numero} não vai na linha {linha}, coluna {coluna}. Dica: {frase} Tente de novo.";
-    case Texto::AdivinharRevelado:
-        return "Também não: o {numero} vai na linha {linha}, coluna {coluna}. {frase}";
-    case Texto::AdivinharPlacar: return "acertos: {acertos} de {respondidos}";
+    // The student's turn: the quiz and the checking of a square.
+    default: return CatalogoDoEstudante(texto);
     case Texto::Quantidade: break;
     }
     return "?";

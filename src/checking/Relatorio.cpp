@@ -1,0 +1,62 @@
+// The check told line by line, each a whole sentence of the catalogue.
+#include "Conferencia.h"
+#include "Textos.h"
+
+namespace {
+
+std::string Str(long long valor) { return std::to_string(valor); }
+
+std::string Celulas(const std::vector<Celula>& celulas)
+{
+    std::string lista;
+    for (const Celula& celula : celulas)
+        lista += (lista.empty() ? "" : Catalogo(Texto::SeparadorDeCelulas)) + NomeDaCelula(celula);
+    return lista;
+}
+
+}  // namespace
+
+std::vector<std::string> Relatorio(const Conferencia& c)
+{
+    const std::string soma = Str(c.somaMagica), quadrado = Str(c.ordem * c.ordem);
+    const std::string recuo = "  ";
+    std::vector<std::string> linhas{c.veredito, Preenche(Texto::SomaDaOrdem, {{"ordem", Str(c.ordem)}, {"soma", soma}})};
+    bool titulo = false;
+    for (const SomaDaLinha& linha : c.linhas) {
+        if (linha.Acerta(c.somaMagica))
+            continue;
+        if (!titulo)
+            linhas.push_back(Preenche(Texto::TituloNaoSomam, {{"soma", soma}}));
+        titulo = true;
+        linhas.push_back(recuo + Preenche(linha.completa ? Texto::LinhaSoma : Texto::LinhaIncompleta,
+                                          {{"linha", NomeDaLinha(linha.tipo, linha.numero)},
+                                           {"total", Str(linha.soma)}}));
+    }
+    if (!c.fora.empty())
+        linhas.push_back(Preenche(Texto::TituloFora, {{"quadrado", quadrado}}));
+    for (const NumeroForaDoIntervalo& fora : c.fora)
+        linhas.push_back(recuo +
+                         Preenche(Texto::ForaEm, {{"numero", Str(fora.numero)}, {"celula", NomeDaCelula(fora.celula)}}));
+    if (!c.repetidos.empty())
+        linhas.push_back(Catalogo(Texto::TituloRepetidos));
+    for (const NumeroRepetido& repetido : c.repetidos)
+        linhas.push_back(recuo + Preenche(Texto::RepetidoEm, {{"numero", Str(repetido.numero)},
+                                                              {"vezes", Str(long(repetido.celulas.size()))},
+                                                              {"celulas", Celulas(repetido.celulas)}}));
+    if (!c.faltando.empty()) {
+        std::string numeros;
+        for (int numero : c.faltando)
+            numeros += (numeros.empty() ? "" : ", ") + Str(numero);
+        linhas.push_back(Preenche(Texto::Faltam, {{"numeros", numeros}}));
+    }
+    if (!c.vazias.empty())
+        linhas.push_back(Preenche(Texto::CelulasVazias, {{"celulas", Celulas(c.vazias)}}));
+    if (c.propriedades.empty()) {
+        linhas.push_back(Preenche(Texto::SemPropriedades, {{"quadrado", quadrado}}));
+        return linhas;
+    }
+    linhas.push_back(Catalogo(Texto::TituloPropriedades));
+    for (const Julgamento& julgamento : c.propriedades)
+        linhas.push_back(recuo + julgamento.porque);
+    return linhas;
+}
