@@ -5,26 +5,25 @@
 // The stepping keys, as the window hands them on while the order box does not hold the focus.
 enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos };
 
-// The order box and the start of a construction, as the window raises them.
-class OrderEvents {
+// The window's handlers, as the runtime raises them. Every other event is ignored.
+class FormEvents {
 public:
-    virtual ~OrderEvents() = default;
+    virtual ~FormEvents() = default;
 
+    // Once, before the window is first shown.
+    virtual void Form_Load() = 0;
+    // The client area changed size after the load: everything drawn must be drawn again.
+    virtual void Form_Resize() = 0;
     virtual void cmdIniciar_Click() = 0;
+    virtual void cmdContinua_Click() = 0;
+    virtual void cmdFechar_Click() = 0;
     virtual void txtOrdem_GotFocus() = 0;
     // KeyAscii is the typed character's code; set to 0, the key is dropped. Enter is 13.
     virtual void txtOrdem_KeyPress(std::int16_t& KeyAscii) = 0;
     // Raised when the focus moves to another control of the window, not when the window
     // itself loses activation, and not when it moves to "Fechar": closing validates nothing.
     virtual void txtOrdem_LostFocus() = 0;
-};
 
-// Moving through a construction, by hand, by the slider or played, and how it is shown.
-class PlaybackEvents {
-public:
-    virtual ~PlaybackEvents() = default;
-
-    virtual void cmdContinua_Click() = 0;
     // "Ver etapas" ticked or cleared by the user.
     virtual void chkPausado_Click() = 0;
     virtual void cmdAnterior_Click() = 0;
@@ -37,18 +36,7 @@ public:
     virtual void tmrReproducao_Timer() = 0;
     // "Explicar" ticked or cleared by the user.
     virtual void chkExplicar_Click() = 0;
+    virtual void cmdExportar_Click() = 0;
     // A stepping key; controle is true when Ctrl was held.
     virtual void Form_KeyDown(Tecla tecla, bool controle) = 0;
-};
-
-// The window's handlers, as the runtime raises them: the form's own, and the order box's and
-// the playback's. Every other event is ignored.
-class FormEvents : public OrderEvents, public PlaybackEvents {
-public:
-    // Once, before the window is first shown.
-    virtual void Form_Load() = 0;
-    // The client area changed size after the load: everything drawn must be drawn again.
-    virtual void Form_Resize() = 0;
-    virtual void cmdFechar_Click() = 0;
-    virtual void cmdExportar_Click() = 0;
 };
