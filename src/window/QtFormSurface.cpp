@@ -11,12 +11,10 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "FontFaces.h"
 #include "FormWindow.h"
 #include "KeyStrokes.h"
 #include "QtConversions.h"
 #include "TextBox.h"
-#include "TextoComSinal.h"
 
 namespace {
 
