@@ -26,6 +26,9 @@ enum class Shows : std::uint8_t {
     DiagonalSum,      // top left to bottom right
     AntidiagonalSum,  // top right to bottom left
     MagicSum,         // the target above the board
+    Cursor,           // the cell the student's keys act on: row and column
+    WrongAnswer,      // a cell the student gave for the number asked (value), not its place
+    Asked,            // the LUX block (block row and column) the number asked goes into
 };
 
 struct Meaning {
