@@ -8,11 +8,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "ConstroiQuadrado.h"
 #include "Desenho.h"
+#include "Ficha.h"
 #include "FontFaces.h"
 #include "QuadroImage.h"
 #include "ScenePainter.h"
@@ -107,16 +107,7 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
     SceneRecorder cena;
     QuadroAvulso quadro(cena, ordem, explicar && !lacunas);
     if (lacunas) {
-        // The same cells for the same order and share: a class handed one sheet can check
-        // against a sheet printed again.
-        std::vector<int> celulas(std::size_t(ordem) * std::size_t(ordem));
-        for (std::size_t c = 0; c < celulas.size(); ++c)
-            celulas[c] = int(c);
-        std::shuffle(celulas.begin(), celulas.end(), std::mt19937(std::uint32_t(ordem)));
-        const auto vazias = std::size_t(std::lround(std::clamp(*lacunas, 0.0, 1.0) * double(celulas.size())));
-        std::vector<bool> mostra(celulas.size(), true);
-        for (std::size_t c = 0; c < vazias; ++c)
-            mostra[std::size_t(celulas[c])] = false;
+        const std::vector<bool> mostra = CasasDaFicha(ordem, *lacunas);
         quadro.DesenhaLacunado(etapas,
                                [&](int i, int j) { return bool(mostra[std::size_t((i - 1) * ordem + j - 1)]); });
     } else {

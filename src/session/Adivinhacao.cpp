@@ -92,6 +92,24 @@ Adivinhacao::Resposta Adivinhacao::Responde(const Etapas& etapas, Celula celula)
     return resposta;
 }
 
+Adivinhacao::Resposta Adivinhacao::Revela(const Etapas& etapas)
+{
+    Resposta resposta;
+    if (!ativa_ || etapas.NoFim())
+        return resposta;
+    const Passo& p = PassoSeguinte(etapas);
+    resposta.veredito = Veredito::Revelado;
+    resposta.certa = {p.linha, p.coluna};
+    resposta.frase = Preenche(Texto::AdivinharMostrado, {{"numero", N(p.valor)},
+                                                         {"linha", N(p.linha)},
+                                                         {"coluna", N(p.coluna)},
+                                                         {"frase", Frase(UmPassoAdiante(etapas))}});
+    ++respondidos_;
+    passoTentado_ = -1;
+    erros_ = 0;
+    return resposta;
+}
+
 std::string Adivinhacao::Placar() const
 {
     return Preenche(Texto::AdivinharPlacar, {{"acertos", N(acertos_)}, {"respondidos", N(respondidos_)}});

@@ -49,6 +49,8 @@ public:
     std::optional<Pergunta> Proxima(const Etapas& etapas) const;
     // The answer to the question for the step after the one shown.
     Resposta Responde(const Etapas& etapas, Celula celula);
+    // The student asks to be shown: the step is taken and counted as not found.
+    Resposta Revela(const Etapas& etapas);
 
     // Steps answered right at the first try, out of the steps settled so far (right at any
     // try, or revealed): a second-try answer is not counted right.

@@ -5,6 +5,11 @@
 // The stepping keys, as the window hands them on while the order box does not hold the focus.
 enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos };
 
+// The keys the board itself is offered while it holds the focus, for the student's turn: the
+// cell cursor's moves (Tab and Page Down go to the next cell in reading order, Shift+Tab and
+// Page Up to the one before), Enter, Backspace, Delete, Escape and a digit.
+enum class TeclaDoQuadro { Acima, Abaixo, Esquerda, Direita, Seguinte, Anterior, Entra, Apaga, Limpa, Sai, Digito };
+
 // The window's handlers, as the runtime raises them. Every other event is ignored.
 class FormEvents {
 public:
@@ -39,4 +44,13 @@ public:
     virtual void cmdExportar_Click() = 0;
     // A stepping key; controle is true when Ctrl was held.
     virtual void Form_KeyDown(Tecla tecla, bool controle) = 0;
+
+    // "Adivinhar" ticked or cleared by the user.
+    virtual void chkAdivinhar_Click() = 0;
+    virtual void cmdConferir_Click() = 0;
+    // A press of the main button on the board, at this point of the layout's units.
+    virtual void picQuadro_MouseDown(float x, float y) = 0;
+    // A key on the board, the digit's value with Digito. Whether the board used it: a key it
+    // leaves goes on as a stepping key, or moves the focus as Tab does everywhere.
+    virtual bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) = 0;
 };

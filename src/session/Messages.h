@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "OrigemDoQuadro.h"
 
 class Etapas;
 
@@ -16,4 +19,8 @@ public:
     // Asks where and how to save the board as it stands at the model's step, with or without
     // its explanation, and saves it.
     virtual void ExportQuadro(const Etapas& etapas, bool explicar) = 0;
+    // Asks what square of this order to check: an empty board, the worksheet of the square
+    // shown (when there is one), or a text file, read whole. `escolhida` runs once the user has
+    // chosen, and never when the user cancels or the file cannot be read (which is said).
+    virtual void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) = 0;
 };

@@ -39,6 +39,12 @@ public:
     // "Ver etapas" cleared: the rest of the construction at once.
     void TerminaAgora() { Fim(); }
 
+    // The step's place and the explanation's text again, after something else wrote there.
+    void MostraTexto()
+    {
+        if (etapas_)
+            MostraPosicao();
+    }
     // "Explicar" ticked or cleared: the board drawn again with or without its explanation.
     void MudaExplicacao(bool explicar);
 

@@ -24,6 +24,7 @@ struct Lugar {
 constexpr Lugar Lugares[] = {
     {Controle::cmdIniciar, 20, 180, 80, 32},
     {Controle::cmdContinua, 20, 329, 80, 32},
+    {Controle::cmdConferir, 20, 232, 80, 32},
     {Controle::cmdFechar, 1196, 980, 80, 30},
     {Controle::cmdInicio, 1104, 100, 84, 32},
     {Controle::cmdFim, 1192, 100, 84, 32},
@@ -33,7 +34,8 @@ constexpr Lugar Lugares[] = {
     {Controle::lblPasso, 1104, 222, 172, 24, false},
     {Controle::sldPasso, 1104, 248, 172, 26, false},
     {Controle::chkExplicar, 1104, 296, 172, 25, false},
-    {Controle::lblExplicacao, 1104, 326, 172, 604, false},
+    {Controle::chkAdivinhar, 1104, 322, 172, 25, false},
+    {Controle::lblExplicacao, 1104, 352, 172, 578, false},
     {Controle::cmdExportar, 1104, 940, 172, 30},
     // Where a 1280 x 1024 screen showed them, placed in twips.
     {Controle::lblOrdem, 10, 6, 120, 35, false},
@@ -43,6 +45,7 @@ constexpr Lugar Lugares[] = {
 };
 
 constexpr const char* ChaveExplicar = "explicar";
+constexpr const char* ChaveAdivinhar = "adivinhar";
 
 }  // namespace
 
@@ -56,7 +59,8 @@ frmQuadrado::frmQuadrado(FormRoles papeis)
       desenho_(superficie_),
       reproducao_(controles_, relogio_, desenho_),
       iniciar_(estado_, controles_, desenho_, reproducao_),
-      entrada_(estado_, controles_, mensagens_)
+      entrada_(estado_, controles_, mensagens_),
+      adivinhar_(controles_, superficie_, desenho_, reproducao_)
 {
 }
 
@@ -78,6 +82,7 @@ void frmQuadrado::Form_Load()
     const bool explicar = ajustes_.GetSetting(ChaveExplicar, "0") == "1";
     controles_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
     desenho_.DefineExplicacao(explicar);
+    controles_.SetCheckBoxValue(Controle::chkAdivinhar, ajustes_.GetSetting(ChaveAdivinhar, "0") == "1" ? 1 : 0);
     janela_.SetPersistentDrawing(true);
     DesenhaTextos();
 }
@@ -87,6 +92,7 @@ void frmQuadrado::Form_Resize()
     janela_.SetBackColor(Rgb(255, 255, 255));
     DesenhaTextos();
     reproducao_.Redesenha();
+    adivinhar_.Redesenha();
 }
 
 void frmQuadrado::DesenhaTextos()
@@ -144,7 +150,26 @@ void frmQuadrado::cmdIniciar_Click()
 {
     // The box's text, whatever was judged of it before: a wrong one is reported again.
     if (entrada_.Confirma())
-        iniciar_.cmdIniciar_Click(estado_.Ordem);
+        Inicia();
+}
+
+void frmQuadrado::Inicia()
+{
+    const bool adivinhar = controles_.CheckBoxValue(Controle::chkAdivinhar) == 1;
+    // A quiz goes step by step: "Ver etapas" shows it, and clearing it finishes the square.
+    if (adivinhar)
+        controles_.SetCheckBoxValue(Controle::chkPausado, 1);
+    adivinhar_.Sai();
+    iniciar_.cmdIniciar_Click(estado_.Ordem);
+    if (adivinhar && reproducao_.Modelo())
+        adivinhar_.Comeca();
+}
+
+template <class Movimento>
+void frmQuadrado::SemAdivinhar(Movimento movimento)
+{
+    adivinhar_.Sai();
+    movimento();
 }
 
 void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
@@ -153,7 +178,7 @@ void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
     if (KeyAscii == '\r') {
         KeyAscii = 0;
         if (entrada_.Confirma())
-            iniciar_.cmdIniciar_Click(estado_.Ordem);
+            Inicia();
         return;
     }
     entrada_.txtOrdem_KeyPress(KeyAscii);
@@ -162,40 +187,51 @@ void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
 void frmQuadrado::chkPausado_Click()
 {
     if (controles_.CheckBoxValue(Controle::chkPausado) == 0)
-        reproducao_.TerminaAgora();
+        SemAdivinhar([&] { reproducao_.TerminaAgora(); });
 }
 
 void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
 {
+    // The next step while asked shows the answer; every other move leaves the quiz.
+    const bool seguinte = (tecla == Tecla::Direita && !controle) || tecla == Tecla::PaginaAbaixo;
+    if (seguinte && adivinhar_.Ativo())
+        return adivinhar_.Revela();
     switch (tecla) {
     case Tecla::Direita:
-        controle ? reproducao_.FaseSeguinte() : reproducao_.Proxima();
+        SemAdivinhar([&] { controle ? reproducao_.FaseSeguinte() : reproducao_.Proxima(); });
         break;
     case Tecla::Esquerda:
-        controle ? reproducao_.FaseAnterior() : reproducao_.Anterior();
+        SemAdivinhar([&] { controle ? reproducao_.FaseAnterior() : reproducao_.Anterior(); });
         break;
     case Tecla::PaginaAbaixo: reproducao_.Proxima(); break;
-    case Tecla::PaginaAcima: reproducao_.Anterior(); break;
-    case Tecla::Espaco: reproducao_.AlternaReproducao(); break;
-    case Tecla::Inicio: reproducao_.Inicio(); break;
-    case Tecla::Fim: reproducao_.Fim(); break;
+    case Tecla::PaginaAcima: SemAdivinhar([&] { reproducao_.Anterior(); }); break;
+    case Tecla::Espaco: SemAdivinhar([&] { reproducao_.AlternaReproducao(); }); break;
+    case Tecla::Inicio: SemAdivinhar([&] { reproducao_.Inicio(); }); break;
+    case Tecla::Fim: SemAdivinhar([&] { reproducao_.Fim(); }); break;
     case Tecla::Mais: reproducao_.MaisRapido(); break;
     case Tecla::Menos: reproducao_.MaisLento(); break;
     }
 }
 
-void frmQuadrado::cmdContinua_Click() { reproducao_.Proxima(); FocoNoQuadro(); }
-void frmQuadrado::cmdAnterior_Click() { reproducao_.Anterior(); FocoNoQuadro(); }
-void frmQuadrado::cmdReproduzir_Click() { reproducao_.AlternaReproducao(); FocoNoQuadro(); }
-void frmQuadrado::cmdInicio_Click() { reproducao_.Inicio(); FocoNoQuadro(); }
-void frmQuadrado::cmdFim_Click() { reproducao_.Fim(); FocoNoQuadro(); }
+void frmQuadrado::cmdContinua_Click()
+{
+    adivinhar_.Ativo() ? adivinhar_.Revela() : reproducao_.Proxima();
+    FocoNoQuadro();
+}
+void frmQuadrado::cmdAnterior_Click() { SemAdivinhar([&] { reproducao_.Anterior(); }); FocoNoQuadro(); }
+void frmQuadrado::cmdReproduzir_Click() { SemAdivinhar([&] { reproducao_.AlternaReproducao(); }); FocoNoQuadro(); }
+void frmQuadrado::cmdInicio_Click() { SemAdivinhar([&] { reproducao_.Inicio(); }); FocoNoQuadro(); }
+void frmQuadrado::cmdFim_Click() { SemAdivinhar([&] { reproducao_.Fim(); }); FocoNoQuadro(); }
 
 void frmQuadrado::FocoNoQuadro()
 {
     if (reproducao_.Modelo())
         controles_.SetFocus(Controle::picQuadro);
 }
-void frmQuadrado::sldPasso_Change(int valor) { reproducao_.VaiPara(valor); }
+void frmQuadrado::sldPasso_Change(int valor)
+{
+    SemAdivinhar([&] { reproducao_.VaiPara(valor); });
+}
 void frmQuadrado::spnVelocidade_Change(int valor) { reproducao_.DefineVelocidade(valor); }
 void frmQuadrado::tmrReproducao_Timer() { reproducao_.Tique(); }
 void frmQuadrado::chkExplicar_Click()
@@ -203,7 +239,36 @@ void frmQuadrado::chkExplicar_Click()
     const bool explicar = controles_.CheckBoxValue(Controle::chkExplicar) == 1;
     ajustes_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
     reproducao_.MudaExplicacao(explicar);
+    adivinhar_.Redesenha();
 }
+
+void frmQuadrado::chkAdivinhar_Click()
+{
+    const bool adivinhar = controles_.CheckBoxValue(Controle::chkAdivinhar) == 1;
+    ajustes_.SaveSetting(ChaveAdivinhar, adivinhar ? "1" : "0");
+    // Ticked over a board, the quiz starts on it from the empty board at once.
+    if (adivinhar && reproducao_.Modelo()) {
+        controles_.SetCheckBoxValue(Controle::chkPausado, 1);
+        adivinhar_.Comeca();
+    } else if (!adivinhar) {
+        adivinhar_.Sai();
+    }
+    FocoNoQuadro();
+}
+
+void frmQuadrado::picQuadro_MouseDown(float x, float y)
+{
+    const std::optional<Celula> celula = desenho_.Geometria().CelulaEm({x, y});
+    if (celula && adivinhar_.Ativo())
+        adivinhar_.Responde(*celula);
+}
+
+bool frmQuadrado::picQuadro_KeyDown(TeclaDoQuadro tecla, int /*digito*/)
+{
+    return adivinhar_.Tecla(tecla);
+}
+
+void frmQuadrado::cmdConferir_Click() {}
 void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.

@@ -6,6 +6,7 @@
 #include "DesenhoQuadro.h"
 #include "FormEvents.h"
 #include "FormSurface.h"
+#include "ModoAdivinhar.h"
 #include "Reproducao.h"
 
 // The program's one window: it owns the form state and serves every event of its controls.
@@ -36,11 +37,16 @@ public:
     void chkExplicar_Click() override;
     void cmdExportar_Click() override;
     void Form_KeyDown(Tecla tecla, bool controle) override;
+    void chkAdivinhar_Click() override;
+    void cmdConferir_Click() override;
+    void picQuadro_MouseDown(float x, float y) override;
+    bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override;
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.
     const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
     const Reproducao& Andamento() const { return reproducao_; }
+    const ModoAdivinhar& Adivinhar() const { return adivinhar_; }
 
 private:
     void AjustaJanelaATela();
@@ -48,6 +54,11 @@ private:
     // After a playback button: the focus back on the board, so that Space plays and the arrows
     // step after a click as before it.
     void FocoNoQuadro();
+    // "Iniciar" with a good order: a quiz on the new construction when "Adivinhar" is ticked.
+    void Inicia();
+    // Going back, jumping or playing: the quiz, if any, gives way to plain stepping first.
+    template <class Movimento>
+    void SemAdivinhar(Movimento movimento);
 
     DrawingSurface& superficie_;
     WindowSurface& janela_;
@@ -60,4 +71,5 @@ private:
     Reproducao reproducao_;
     ComandoIniciar iniciar_;
     EntradaOrdem entrada_;
+    ModoAdivinhar adivinhar_;
 };

@@ -6,6 +6,21 @@ const char* CatalogoDoEstudante(Texto texto)
 {
     switch (texto) {
     // Adivinhar
+    case Texto::Adivinhar: return "Adivinhar";
+    case Texto::DicaAdivinhar:
+        return "Você diz onde vai cada número: clique na casa, ou leve o cursor com as setas (ou Page Up e Page "
+               "Down) e tecle Enter";
+    // The button that opens the checker of a square typed or read from a file.
+    case Texto::AbreConferir: return "Conferir…";
+    case Texto::DicaConferir: return "Digitar ou abrir um quadrado e conferir se é mágico, e por quê";
+    case Texto::PerguntaConferir: return "Que quadrado de ordem {ordem} você quer conferir?";
+    case Texto::BotaoQuadroVazio: return "Quadro vazio";
+    // The worksheet of the square shown, with the share of blanks the export dialog has.
+    case Texto::BotaoFicha: return "Folha de exercícios";
+    case Texto::BotaoAbrirQuadro: return "Abrir arquivo…";
+    case Texto::TituloAbrirQuadro: return "Abrir um quadrado";
+    case Texto::FiltroQuadros: return "Quadrados em texto (*.txt);;Todos os arquivos (*)";
+    case Texto::QuadroGrandeDemais: return "o arquivo passa de 1 MB, e um quadrado de ordem 30 em texto cabe em poucos KB";
     // The quiz asks for the cell of the next number; {frase} is the sentence of "Explicar" for
     // that step, {linha} and {coluna} a cell, from 1.
     case Texto::AdivinharPergunta: return "Onde vai o {numero}?";
@@ -17,6 +32,9 @@ const char* CatalogoDoEstudante(Texto texto)
     case Texto::AdivinharRevelado:
         return "Também não: o {numero} vai na linha {linha}, coluna {coluna}. {frase}";
     case Texto::AdivinharPlacar: return "acertos: {acertos} de {respondidos}";
+    // "Próxima" during the quiz: the number is shown and placed, and not counted as found.
+    case Texto::AdivinharMostrado: return "O {numero} vai na linha {linha}, coluna {coluna}. {frase}";
+    case Texto::AdivinharPronto: return "O quadrado está pronto.";
 
     // Conferência de um quadrado
     // The verdict, one sentence. {celula} is a NomeDaCelula, {linha} an ALinha, AColuna or

@@ -75,6 +75,7 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
     switch (d.controle) {
     case Controle::chkPausado:
     case Controle::chkExplicar:
+    case Controle::chkAdivinhar:
         return new QCheckBox(texto, janela);
     case Controle::txtOrdem: {
         auto* caixa = new TextBox(janela);

@@ -39,6 +39,8 @@ inline constexpr DesignedControl kDesign[] = {
     // on a 1366 x 768 screen.
     {Controle::lblExplicacao, {}, 0, 0, 0, 0, "MS Sans Serif", 14},
     {Controle::cmdExportar, Texto::AbreExportar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaExportar},
+    {Controle::chkAdivinhar, Texto::Adivinhar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaAdivinhar},
+    {Controle::cmdConferir, Texto::AbreConferir, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaConferir},
     {Controle::picQuadro, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaQuadro},
 };
 // The buttons' own tips: the keys that do the same.
@@ -47,15 +49,15 @@ inline constexpr std::pair<Controle, Texto> kTips[] = {
     {Controle::cmdIniciar, Texto::DicaIniciar},
 };
 // "Fechar" comes last: a Tab too many from the order box must not land on it.
-inline constexpr Controle kTabOrder[] = {Controle::txtOrdem,      Controle::cmdIniciar,    Controle::chkPausado,
-                                  Controle::cmdContinua,   Controle::cmdAnterior,   Controle::cmdReproduzir,
-                                  Controle::cmdInicio,     Controle::cmdFim,        Controle::spnVelocidade,
-                                  Controle::sldPasso,      Controle::chkExplicar,   Controle::cmdExportar,
-                                  Controle::picQuadro,     Controle::cmdFechar};
+inline constexpr Controle kTabOrder[] = {
+    Controle::txtOrdem,      Controle::cmdIniciar,  Controle::chkPausado,   Controle::cmdContinua,
+    Controle::cmdConferir,   Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio,
+    Controle::cmdFim,        Controle::spnVelocidade, Controle::sldPasso,   Controle::chkExplicar,
+    Controle::chkAdivinhar,  Controle::cmdExportar, Controle::picQuadro,    Controle::cmdFechar};
 
 // The controls whose style draws indicators: they take the scaled style.
-inline constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::sldPasso,
-                                    Controle::spnVelocidade};
+inline constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::chkAdivinhar,
+                                           Controle::sldPasso, Controle::spnVelocidade};
 
 // A control of the table, made as designed: its kind, text and behaviour, not yet placed.
 QWidget* CreateControl(const DesignedControl& d, QWidget* janela);

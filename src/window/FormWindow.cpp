@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -36,6 +37,27 @@ std::optional<Tecla> SteppingKey(int key)
     default: return std::nullopt;
     }
 }
+// The keys the board is offered first while it holds the focus, with no Ctrl, Alt or Meta.
+std::optional<TeclaDoQuadro> BoardKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return TeclaDoQuadro::Acima;
+    case Qt::Key_Down: return TeclaDoQuadro::Abaixo;
+    case Qt::Key_Left: return TeclaDoQuadro::Esquerda;
+    case Qt::Key_Right: return TeclaDoQuadro::Direita;
+    case Qt::Key_Tab:
+    case Qt::Key_PageDown: return TeclaDoQuadro::Seguinte;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp: return TeclaDoQuadro::Anterior;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TeclaDoQuadro::Entra;
+    case Qt::Key_Backspace: return TeclaDoQuadro::Apaga;
+    case Qt::Key_Delete: return TeclaDoQuadro::Limpa;
+    case Qt::Key_Escape: return TeclaDoQuadro::Sai;
+    default: return key >= Qt::Key_0 && key <= Qt::Key_9 ? std::optional(TeclaDoQuadro::Digito) : std::nullopt;
+    }
+}
+
 constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
 
 
@@ -91,6 +113,7 @@ void FormWindow::CreateControls()
     SetControlBackground(Controle::Label1, CaptionTextColour());
     SetControlBackground(Controle::chkPausado, Qt::white);
     SetControlBackground(Controle::chkExplicar, Qt::white);
+    SetControlBackground(Controle::chkAdivinhar, Qt::white);
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
 }
@@ -113,6 +136,9 @@ void FormWindow::BindEvents()
     connect(CheckBox(), &QCheckBox::clicked, this, [this] { Raise([](FormEvents& e) { e.chkPausado_Click(); }); });
     connect(static_cast<QCheckBox*>(Control(Controle::chkExplicar)), &QCheckBox::clicked, this,
             [this] { Raise([](FormEvents& e) { e.chkExplicar_Click(); }); });
+    connect(static_cast<QCheckBox*>(Control(Controle::chkAdivinhar)), &QCheckBox::clicked, this,
+            [this] { Raise([](FormEvents& e) { e.chkAdivinhar_Click(); }); });
+    aoClicar(Controle::cmdConferir, &FormEvents::cmdConferir_Click);
     connect(static_cast<QSlider*>(Control(Controle::sldPasso)), &QSlider::valueChanged, this,
             [this](int valor) { Raise([valor](FormEvents& e) { e.sldPasso_Change(valor); }); });
     connect(static_cast<QSpinBox*>(Control(Controle::spnVelocidade)), &QSpinBox::valueChanged, this,
@@ -163,6 +189,9 @@ void FormWindow::OnFocusChanged(QWidget* agora)
 
 bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
 {
+    QWidget* quadro = Control(Controle::picQuadro);
+    if (evento->type() == QEvent::KeyPress && objeto == quadro && HandBoardKey(*static_cast<QKeyEvent*>(evento)))
+        return true;
     if (evento->type() == QEvent::KeyPress && objeto != OrderBox() && HandSteppingKey(objeto, *static_cast<QKeyEvent*>(evento)))
         return true;
     // A press first moves the focus to the control it lands on. When leaving the order box
@@ -171,7 +200,25 @@ bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
     const bool pressao = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
     if (pressao && objeto != OrderBox() && focusWidget() == OrderBox())
         return true;
+    if (evento->type() == QEvent::MouseButtonPress && objeto == quadro && pontoEmUnidades_) {
+        const auto& clique = *static_cast<QMouseEvent*>(evento);
+        if (clique.button() == Qt::LeftButton) {
+            const QPointF u = pontoEmUnidades_(quadro->mapTo(this, clique.position()));
+            Raise([&](FormEvents& e) { e.picQuadro_MouseDown(float(u.x()), float(u.y())); });
+        }
+    }
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool FormWindow::HandBoardKey(const QKeyEvent& tecla)
+{
+    const std::optional<TeclaDoQuadro> t = BoardKey(tecla.key());
+    if (!t || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int digito = *t == TeclaDoQuadro::Digito ? tecla.key() - Qt::Key_0 : 0;
+    bool usada = false;
+    Raise([&](FormEvents& e) { usada = e.picQuadro_KeyDown(*t, digito); });
+    return usada;
 }
 
 bool FormWindow::HandSteppingKey(QObject* objeto, const QKeyEvent& tecla)

@@ -42,6 +42,9 @@ public:
     void SetClientSize(QSize pixels);
     // Runs on every change of size, before the program hears of it: the layout's own part.
     void OnResize(std::function<void()> relayout) { aoRedimensionar_ = std::move(relayout); }
+    // How a point of the client area, in pixels, reads in the program's units: a press on the
+    // board is handed on there. None set: the board takes no presses.
+    void SetPointToUnits(std::function<QPointF(QPointF)> converte) { pontoEmUnidades_ = std::move(converte); }
     // Every control's type, and the indicators of the check boxes, the slider and the speed
     // box, at their designed size times this.
     void ScaleFonts(double fator);
@@ -64,6 +67,8 @@ private:
     void OnFocusChanged(QWidget* agora);
     // A stepping key for the program, unless the focused control keeps it for itself.
     bool HandSteppingKey(QObject* objeto, const QKeyEvent& tecla);
+    // A key the board is offered first, for the student's turn.
+    bool HandBoardKey(const QKeyEvent& tecla);
     void FollowClientSize();
     template <class Handler>
     void Raise(Handler handler)
@@ -82,6 +87,7 @@ private:
     // loses and regains activation tells it nothing.
     bool caixaComFoco_ = false;
     std::function<void()> aoRedimensionar_;
+    std::function<QPointF(QPointF)> pontoEmUnidades_;
     // The program has loaded, and the size it last drew for.
     bool carregada_ = false;
     QSize tamanhoDesenhado_;

@@ -36,6 +36,10 @@ QtFormSurface::QtFormSurface(FormWindow& janela)
     larguraExterna_ = float((janela_.width() + kFrameAcross) * tpp.x());
     alturaExterna_ = float((janela_.height() + kFrameDown) * tpp.y());
     janela_.OnResize([this] { Relayout(); });
+    janela_.SetPointToUnits([this](QPointF pixels) {
+        const Point u = mapa_.FitTo(Client()).ToUnits({pixels.x(), pixels.y()});
+        return QPointF(u.x, u.y);
+    });
 }
 
 QtFormSurface::~QtFormSurface() = default;

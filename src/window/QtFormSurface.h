@@ -90,6 +90,10 @@ public:
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
     void ExportQuadro(const Etapas& etapas, bool explicar) override { mensagens_.ExportQuadro(etapas, explicar); }
+    void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override
+    {
+        mensagens_.AskQuadroToCheck(ordem, haFicha, std::move(escolhida));
+    }
 
 private:
     QSizeF Client() const;

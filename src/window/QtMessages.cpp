@@ -1,9 +1,14 @@
 #include "QtMessages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ExportDialog.h"
+#include "ExportSettings.h"
 #include "FormWindow.h"
 #include "QtConversions.h"
 
@@ -19,6 +24,10 @@ QMessageBox::Icon IconFor(int estilo)
     default: return QMessageBox::NoIcon;
     }
 }
+
+// A square of order 30 in text takes a few kilobytes: past this, a file is no square, and it is
+// not read whole into memory to find that out.
+constexpr qint64 kLargestSquareFile = 1 << 20;
 
 }  // namespace
 
@@ -58,4 +67,68 @@ void QtMessages::ExportQuadro(const Etapas& etapas, bool explicar)
         if (!janela_.Ending())
             janela_.activateWindow();
     });
+}
+
+void QtMessages::AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida)
+{
+    if (janela_.Ending())
+        return;
+    auto* caixa = new QMessageBox(QMessageBox::Question, ToQString(Texto::NomeDoPrograma),
+                                  ToQString(Texto::PerguntaConferir, {{"ordem", QString::number(ordem)}}),
+                                  QMessageBox::Cancel, &janela_);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->setWindowModality(Qt::WindowModal);
+    QPushButton* vazio = caixa->addButton(ToQString(Texto::BotaoQuadroVazio), QMessageBox::AcceptRole);
+    QPushButton* ficha = haFicha ? caixa->addButton(ToQString(Texto::BotaoFicha), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* arquivo = caixa->addButton(ToQString(Texto::BotaoAbrirQuadro), QMessageBox::AcceptRole);
+    caixa->setDefaultButton(vazio);
+    QObject::connect(caixa, &QDialog::finished, &janela_, [this, caixa, vazio, ficha, arquivo, escolhida] {
+        if (janela_.Ending())
+            return;
+        janela_.activateWindow();
+        QAbstractButton* botao = caixa->clickedButton();
+        if (botao == vazio)
+            escolhida(OrigemDoQuadro{});
+        else if (botao && botao == ficha)
+            {
+            OrigemDoQuadro origem;
+            origem.tipo = OrigemDoQuadro::Tipo::Ficha;
+            origem.lacunas = ExportChoice::Load().lacunas / 100.0;
+            escolhida(origem);
+        }
+        else if (botao == arquivo)
+            OpenQuadroFile(escolhida);
+    });
+    caixa->open();
+}
+
+void QtMessages::OpenQuadroFile(std::function<void(const OrigemDoQuadro&)> escolhida)
+{
+    auto* dialogo = new QFileDialog(&janela_, ToQString(Texto::TituloAbrirQuadro), ExportChoice::Load().pasta,
+                                    ToQString(Texto::FiltroQuadros));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setFileMode(QFileDialog::ExistingFile);
+    dialogo->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialogo, &QFileDialog::fileSelected, &janela_, [this, escolhida](const QString& nome) {
+        if (janela_.Ending())
+            return;
+        QFile entrada(nome);
+        const QString exibido = QFileInfo(nome).fileName();
+        auto falha = [&](const QString& motivo) {
+            MessageBox(ToQString(Texto::NaoFoiPossivelLer, {{"arquivo", exibido}, {"motivo", motivo}}).toStdString(), 48);
+        };
+        if (!entrada.open(QIODevice::ReadOnly))
+            return falha(entrada.errorString());
+        const QByteArray texto = entrada.read(kLargestSquareFile + 1);
+        if (entrada.error() != QFileDevice::NoError)
+            return falha(entrada.errorString());
+        if (texto.size() > kLargestSquareFile)
+            return falha(ToQString(Texto::QuadroGrandeDemais));
+        escolhida({OrigemDoQuadro::Tipo::Arquivo, texto.toStdString(), exibido.toStdString()});
+    });
+    QObject::connect(dialogo, &QDialog::finished, &janela_, [this] {
+        if (!janela_.Ending())
+            janela_.activateWindow();
+    });
+    dialogo->open();
 }

@@ -15,7 +15,10 @@ public:
     void MessageBox(const std::string& texto, int estilo) override;
     void Beep() override;
     void ExportQuadro(const Etapas& etapas, bool explicar) override;
+    void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override;
 
 private:
+    void OpenQuadroFile(std::function<void(const OrigemDoQuadro&)> escolhida);
+
     FormWindow& janela_;
 };

@@ -104,3 +104,10 @@ void FakeClock::EndProgram()
     encerrado = true;
     registro_.Registra("EndProgram", {});
 }
+
+void FakeMessages::AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida)
+{
+    registro_.Registra("AskQuadroToCheck", {std::to_string(ordem), haFicha ? "1" : "0"});
+    if (origem)
+        escolhida(*origem);
+}

@@ -77,6 +77,9 @@ public:
     void MessageBox(const std::string& texto, int estilo) override;
     void Beep() override;
     void ExportQuadro(const Etapas& etapas, bool explicar) override;
+    // The choice the test made, given at once; none: the user cancels.
+    std::optional<OrigemDoQuadro> origem;
+    void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override;
 
 private:
     RegistroDeChamadas& registro_;

@@ -31,6 +31,8 @@ std::string NomeDoControle(Controle controle)
     case Controle::chkExplicar: return "chkExplicar";
     case Controle::lblExplicacao: return "lblExplicacao";
     case Controle::cmdExportar: return "cmdExportar";
+    case Controle::chkAdivinhar: return "chkAdivinhar";
+    case Controle::cmdConferir: return "cmdConferir";
     case Controle::picQuadro: return "picQuadro";
     }
     return "?";

@@ -59,6 +59,15 @@ public:
     void chkExplicar_Click() override { Then([&] { w_.form.chkExplicar_Click(); }); }
     void cmdExportar_Click() override { Then([&] { w_.form.cmdExportar_Click(); }); }
     void Form_KeyDown(Tecla tecla, bool controle) override { Then([&] { w_.form.Form_KeyDown(tecla, controle); }); }
+    void chkAdivinhar_Click() override { Then([&] { w_.form.chkAdivinhar_Click(); }); }
+    void cmdConferir_Click() override { w_.form.cmdConferir_Click(); }
+    void picQuadro_MouseDown(float x, float y) override { Then([&] { w_.form.picQuadro_MouseDown(x, y); }); }
+    bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override
+    {
+        bool usada = false;
+        Then([&] { usada = w_.form.picQuadro_KeyDown(tecla, digito); });
+        return usada;
+    }
 
 private:
     template <class Handler>
@@ -120,7 +129,8 @@ private:
     void CheckQuadro()
     {
         const Etapas* etapas = w_.form.Andamento().Modelo();
-        if (!etapas)
+        // The quiz's cursor and marks over the board are judged by the quiz's own tests.
+        if (!etapas || w_.form.Adivinhar().Ativo())
             return;
         ++checks;
         const GeometriaDoQuadro& e = w_.form.Geometria();

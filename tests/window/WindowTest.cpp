@@ -90,10 +90,11 @@ private slots:
         form_->surface.SetFocus(Controle::txtOrdem);
         // "Fechar" last: one Tab too many from the order box must not close the program.
         const Controle ordem[] = {Controle::cmdIniciar,    Controle::chkPausado,  Controle::cmdContinua,
-                                  Controle::cmdAnterior,   Controle::cmdReproduzir, Controle::cmdInicio,
-                                  Controle::cmdFim,        Controle::spnVelocidade, Controle::sldPasso,
-                                  Controle::chkExplicar,   Controle::cmdExportar, Controle::picQuadro,
-                                  Controle::cmdFechar,     Controle::txtOrdem};
+                                  Controle::cmdConferir,   Controle::cmdAnterior, Controle::cmdReproduzir,
+                                  Controle::cmdInicio,     Controle::cmdFim,      Controle::spnVelocidade,
+                                  Controle::sldPasso,      Controle::chkExplicar, Controle::chkAdivinhar,
+                                  Controle::cmdExportar,   Controle::picQuadro,   Controle::cmdFechar,
+                                  Controle::txtOrdem};
         for (Controle proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(proximo));
