@@ -38,7 +38,7 @@ std::optional<int>& EdicaoDoQuadro::Casa()
 
 bool EdicaoDoQuadro::Digita(int digito)
 {
-    if (digito < 0 || digito > 9)
+    if (digito < 0 || digito > 9 || quadro_.numeros.empty())
         return false;
     std::optional<int>& casa = Casa();
     if (!casa) {
@@ -55,6 +55,8 @@ bool EdicaoDoQuadro::Digita(int digito)
 
 bool EdicaoDoQuadro::Apaga()
 {
+    if (quadro_.numeros.empty())
+        return false;
     std::optional<int>& casa = Casa();
     if (!casa)
         return false;
@@ -68,6 +70,8 @@ bool EdicaoDoQuadro::Apaga()
 
 bool EdicaoDoQuadro::Limpa()
 {
+    if (quadro_.numeros.empty())
+        return false;
     std::optional<int>& casa = Casa();
     if (!casa)
         return false;
@@ -78,6 +82,8 @@ bool EdicaoDoQuadro::Limpa()
 
 void EdicaoDoQuadro::Move(int linhas, int colunas)
 {
+    if (quadro_.ordem < 1)
+        return;
     cursor_.row = std::clamp(cursor_.row + linhas, 1, quadro_.ordem);
     cursor_.column = std::clamp(cursor_.column + colunas, 1, quadro_.ordem);
 }

@@ -10,7 +10,7 @@
 
 // "Conferir…": a board the student types in, as a value. It keeps the numbers, the cell the
 // keys act on and the last check; any change of the numbers drops the check, so that no mark
-// stays on a board it was not made for.
+// stays on a board it was not made for. Until a board is opened every key is refused.
 class EdicaoDoQuadro {
 public:
     // An empty board of order 3..30, the cursor in the top-left cell.

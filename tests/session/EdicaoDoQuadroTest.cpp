@@ -98,6 +98,11 @@ TEST(EdicaoDoQuadro, AClickOffTheBoardLeavesTheCursorWhereItWas)
     for (const Celula fora : {Celula{0, 1}, Celula{5, 1}, Celula{1, 5}, Celula{2, 0}})
         EXPECT_FALSE(e.Seleciona(fora));
     EXPECT_EQ(e.Cursor(), (Celula{4, 2}));
+    // Before any board is opened, no key does anything.
+    EdicaoDoQuadro nenhum;
+    EXPECT_EQ(Tecla(nenhum, "1bxtT"), 5);
+    Tecla(nenhum, "drul");
+    EXPECT_EQ(nenhum.Cursor(), (Celula{1, 1}));
     // A new board starts at the top-left cell, whatever the last one did.
     e.Abre(QuadroDe("8 1 6 / 3 5 7 / 4 9 2"));
     EXPECT_EQ(e.Cursor(), (Celula{1, 1}));
