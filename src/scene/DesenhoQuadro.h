@@ -46,15 +46,19 @@ public:
     void LimpaAreaDosQuadros();
     // The board's control round the board and what goes with it, to show the focus there.
     Retangulo AreaDoFoco() const;
+    // Background, frame and grid of a board with no number, and the method's pattern when explaining.
+    void DesenhaVazio(const GeometriaDoQuadro& quadro);
+    // The explanation's place round the board of the last metrics, which left room for it when
+    // explaining; the cells' type size.
+    GeometriaExplicada Explicada() const;
+    float PontosDasCelulas() const { return pontos_; }
 
 private:
-    void DesenhaVazio(const GeometriaDoQuadro& quadro);
     // Room round the board for the sums and the arrows: a board that would not fit with them
     // takes smaller cells, its type in proportion, and is centred with them.
     void AbreEspacoParaExplicar();
     // Whether the last metrics left that room, and the explanation's place round the board.
     bool ComExplicacao() const { return explicar_ && explicada_; }
-    GeometriaExplicada Explicada() const;
     void UsaFonteDasCelulas();
 
     DrawingSurface& superficie_;

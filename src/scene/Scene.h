@@ -29,6 +29,9 @@ enum class Shows : std::uint8_t {
     Cursor,           // the cell the student's keys act on: row and column
     WrongAnswer,      // a cell the student gave for the number asked (value), not its place
     Asked,            // the LUX block (block row and column) the number asked goes into
+    OutOfRange,       // a checked cell whose number (value) is not in 1..N*N: row and column
+    Repeated,         // a checked cell whose number (value) another cell holds too
+    Empty,            // a checked cell left empty
 };
 
 struct Meaning {

@@ -225,6 +225,9 @@ enum class Texto {
     CheckSozinho,
     NaoFoiPossivelLer,
     NaoEQuadrado,
+    // "Conferir…" on the board
+    ConferirComoDigitar,
+    ConferirMarcas,
     Quantidade  // not a text: how many there are
 };
 

@@ -125,6 +125,16 @@ const char* CatalogoDoEstudante(Texto texto)
     case Texto::NaoFoiPossivelLer: return "Não foi possível ler “{arquivo}”: {motivo}.";
     // A text that is no square: {mensagem} is one of the Leitura… sentences above.
     case Texto::NaoEQuadrado: return "{arquivo}: {mensagem}";
+    // "Conferir…": the square typed on the board. How to type, under the board while editing.
+    case Texto::ConferirComoDigitar:
+        return "Digite o quadrado casa por casa: os algarismos vão para a casa marcada, Backspace apaga o último e "
+               "Delete esvazia a casa; as setas, Tab ou um clique mudam de casa. Enter ou “Conferir” confere.";
+    // After a check that found faults: what the marks on the board and beside it mean. {quadrado}
+    // is N×N, {soma} the magic sum.
+    case Texto::ConferirMarcas:
+        return "No quadro, dois traços sob o número: fora de 1 a {quadrado}; cantos marcados: número repetido; "
+               "quadrado pontilhado: casa vazia. Ao lado, as somas iguais a {soma} têm moldura verde, as diferentes "
+               "um zigue-zague vermelho embaixo, e as de linhas incompletas ficam em cinza.";
     default: break;
     }
     return "?";
