@@ -28,6 +28,7 @@ void EdicaoDoQuadro::Abre(QuadroAConferir quadro)
 {
     quadro_ = std::move(quadro);
     cursor_ = {1, 1};
+    chegou_ = true;
     conferida_.reset();
 }
 
@@ -41,8 +42,9 @@ bool EdicaoDoQuadro::Digita(int digito)
     if (digito < 0 || digito > 9 || quadro_.numeros.empty())
         return false;
     std::optional<int>& casa = Casa();
-    if (!casa) {
+    if (!casa || chegou_) {
         casa = digito;
+        chegou_ = false;
     } else {
         if (Algarismos(*casa) >= MaisAlgarismos)
             return false;
@@ -60,6 +62,7 @@ bool EdicaoDoQuadro::Apaga()
     std::optional<int>& casa = Casa();
     if (!casa)
         return false;
+    chegou_ = false;
     if (Algarismos(*casa) == 1)
         casa.reset();
     else
@@ -86,6 +89,7 @@ void EdicaoDoQuadro::Move(int linhas, int colunas)
         return;
     cursor_.row = std::clamp(cursor_.row + linhas, 1, quadro_.ordem);
     cursor_.column = std::clamp(cursor_.column + colunas, 1, quadro_.ordem);
+    chegou_ = true;
 }
 
 bool EdicaoDoQuadro::Seguinte()
@@ -96,6 +100,7 @@ bool EdicaoDoQuadro::Seguinte()
         cursor_ = {cursor_.row + 1, 1};
     else
         return false;
+    chegou_ = true;
     return true;
 }
 
@@ -107,6 +112,7 @@ bool EdicaoDoQuadro::Anterior()
         cursor_ = {cursor_.row - 1, quadro_.ordem};
     else
         return false;
+    chegou_ = true;
     return true;
 }
 
@@ -120,6 +126,7 @@ bool EdicaoDoQuadro::Seleciona(Celula celula)
     if (!NoQuadro(celula))
         return false;
     cursor_ = celula;
+    chegou_ = true;
     return true;
 }
 

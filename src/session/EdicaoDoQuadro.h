@@ -18,8 +18,10 @@ public:
     // A board read from a file or taken from a worksheet, the cursor in the top-left cell.
     void Abre(QuadroAConferir quadro);
 
-    // A digit 0..9 after the cursor cell's number, or alone in an empty cell. Four digits at
-    // most, so that 1000 can be typed and seen out of range: false for a fifth, nothing changed.
+    // A digit 0..9 after the cursor cell's number, or alone in an empty cell. The first digit
+    // typed in a cell just reached takes the number's place, as in a spreadsheet: 12 becomes 13
+    // by typing 13. Four digits at most, so that 1000 can be typed and seen out of range: false
+    // for a fifth, nothing changed.
     bool Digita(int digito);
     // Backspace: the cell's last digit goes, and a number of one digit leaves the cell empty.
     // False on an empty cell.
@@ -55,4 +57,6 @@ private:
     QuadroAConferir quadro_;
     Celula cursor_{1, 1};
     std::optional<Conferencia> conferida_;
+    // The cursor has just reached its cell: the next digit starts a new number.
+    bool chegou_ = true;
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "Conferencia.h"
 #include "Explicacao.h"
 #include "Textos.h"
 
@@ -165,25 +166,51 @@ void Reproducao::Para()
 void Reproducao::MudaExplicacao(bool explicar)
 {
     desenho_.DefineExplicacao(explicar);
-    if (etapas_) {
-        // The cells shrink or grow to leave room for the sums, or to take it back.
-        const std::int16_t n = etapas_->Gravada().ordem;
-        desenho_.DefineMetricas(n);
-        ColocaControleDoQuadro();
-        desenho_.LimpaAreaDosQuadros();
-        Redesenha();
-        MostraPosicao();
+    // The cells shrink or grow to leave room for the sums, or to take it back.
+    if (etapas_)
+        Restaura();
+}
+
+void Reproducao::Restaura()
+{
+    if (!etapas_) {
+        // No construction yet: the board takes no focus, and says nothing.
+        controles_.SetControlEnabled(Controle::picQuadro, false);
+        controles_.SetControlText(Controle::lblExplicacao, "");
+        return;
     }
+    desenho_.DefineMetricas(etapas_->Gravada().ordem);
+    ColocaControleDoQuadro();
+    desenho_.LimpaAreaDosQuadros();
+    Redesenha();
+    MostraPosicao();
 }
 
 void Reproducao::MostraPosicao()
 {
     controles_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
-    controles_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Frase(*etapas_) : "");
+    controles_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Explicacao() : "");
     controles_.SetValue(Controle::sldPasso, etapas_->Passo());
     controles_.SetControlText(Controle::lblPasso, Preenche(Texto::PassoDeTotal,
                                                             {{"passo", std::to_string(etapas_->Passo())},
                                                              {"total", std::to_string(etapas_->Total())}}));
+}
+
+std::string Reproducao::Explicacao() const
+{
+    std::string texto = Frase(*etapas_);
+    if (!etapas_->NoFim())
+        return texto;
+    // The finished square's properties, each with why it has it or not.
+    const int n = etapas_->Gravada().ordem;
+    QuadroAConferir quadro{n, {}};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            quadro.numeros.emplace_back(etapas_->Matriz()(i, j));
+    texto += std::string("\n\n") + Catalogo(Texto::TituloPropriedades);
+    for (const Julgamento& j : JulgaPropriedades(quadro))
+        texto += "\n" + j.porque;
+    return texto;
 }
 
 void Reproducao::MostraReproducao()

@@ -47,6 +47,10 @@ public:
     }
     // "Explicar" ticked or cleared: the board drawn again with or without its explanation.
     void MudaExplicacao(bool explicar);
+    // The board laid out and drawn anew at its step, after something else took its place.
+    void Restaura();
+    // A play stops: another mode takes the board.
+    void Pausa() { Para(); }
 
     // Play from the shown step (from the start when finished), or pause.
     void AlternaReproducao();
@@ -66,6 +70,8 @@ private:
     void PorMao(Movimento movimento);
     void Para();
     void MostraPosicao();
+    // The sentence of the step shown; at the end, the square's properties too.
+    std::string Explicacao() const;
     void MostraReproducao();
 
     Controls& controles_;

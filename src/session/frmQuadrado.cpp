@@ -60,7 +60,8 @@ frmQuadrado::frmQuadrado(FormRoles papeis)
       reproducao_(controles_, relogio_, desenho_),
       iniciar_(estado_, controles_, desenho_, reproducao_),
       entrada_(estado_, controles_, mensagens_),
-      adivinhar_(controles_, superficie_, desenho_, reproducao_)
+      adivinhar_(controles_, superficie_, desenho_, reproducao_),
+      conferir_(controles_, mensagens_, superficie_, desenho_)
 {
 }
 
@@ -91,6 +92,8 @@ void frmQuadrado::Form_Resize()
 {
     janela_.SetBackColor(Rgb(255, 255, 255));
     DesenhaTextos();
+    if (conferir_.Ativo())
+        return conferir_.Redesenha();
     reproducao_.Redesenha();
     adivinhar_.Redesenha();
 }
@@ -160,6 +163,7 @@ void frmQuadrado::Inicia()
     if (adivinhar)
         controles_.SetCheckBoxValue(Controle::chkPausado, 1);
     adivinhar_.Sai();
+    conferir_.Sai();
     iniciar_.cmdIniciar_Click(estado_.Ordem);
     if (adivinhar && reproducao_.Modelo())
         adivinhar_.Comeca();
@@ -168,8 +172,28 @@ void frmQuadrado::Inicia()
 template <class Movimento>
 void frmQuadrado::SemAdivinhar(Movimento movimento)
 {
+    SaiDaConferencia();
     adivinhar_.Sai();
     movimento();
+}
+
+void frmQuadrado::SaiDaConferencia()
+{
+    if (!conferir_.Ativo())
+        return;
+    conferir_.Sai();
+    controles_.SetControlEnabled(Controle::cmdExportar, reproducao_.Modelo() != nullptr);
+    reproducao_.Restaura();
+}
+
+void frmQuadrado::AbreConferencia(const OrigemDoQuadro& origem)
+{
+    adivinhar_.Sai();
+    reproducao_.Pausa();
+    conferir_.Abre(origem, estado_.Ordem, reproducao_.Modelo());
+    // The file exported is the construction's: not while a square typed in takes the board.
+    if (conferir_.Ativo())
+        controles_.SetControlEnabled(Controle::cmdExportar, false);
 }
 
 void frmQuadrado::txtOrdem_KeyPress(std::int16_t& KeyAscii)
@@ -194,6 +218,8 @@ void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
 {
     // The next step while asked shows the answer; every other move leaves the quiz.
     const bool seguinte = (tecla == Tecla::Direita && !controle) || tecla == Tecla::PaginaAbaixo;
+    if (tecla != Tecla::Mais && tecla != Tecla::Menos)
+        SaiDaConferencia();
     if (seguinte && adivinhar_.Ativo())
         return adivinhar_.Revela();
     switch (tecla) {
@@ -215,6 +241,7 @@ void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
 
 void frmQuadrado::cmdContinua_Click()
 {
+    SaiDaConferencia();
     adivinhar_.Ativo() ? adivinhar_.Revela() : reproducao_.Proxima();
     FocoNoQuadro();
 }
@@ -238,6 +265,9 @@ void frmQuadrado::chkExplicar_Click()
 {
     const bool explicar = controles_.CheckBoxValue(Controle::chkExplicar) == 1;
     ajustes_.SaveSetting(ChaveExplicar, explicar ? "1" : "0");
+    // A square typed in keeps the board; the construction takes the new setting when it is back.
+    if (conferir_.Ativo())
+        return desenho_.DefineExplicacao(explicar);
     reproducao_.MudaExplicacao(explicar);
     adivinhar_.Redesenha();
 }
@@ -246,6 +276,7 @@ void frmQuadrado::chkAdivinhar_Click()
 {
     const bool adivinhar = controles_.CheckBoxValue(Controle::chkAdivinhar) == 1;
     ajustes_.SaveSetting(ChaveAdivinhar, adivinhar ? "1" : "0");
+    SaiDaConferencia();
     // Ticked over a board, the quiz starts on it from the empty board at once.
     if (adivinhar && reproducao_.Modelo()) {
         controles_.SetCheckBoxValue(Controle::chkPausado, 1);
@@ -258,17 +289,37 @@ void frmQuadrado::chkAdivinhar_Click()
 
 void frmQuadrado::picQuadro_MouseDown(float x, float y)
 {
+    if (conferir_.Ativo())
+        return conferir_.Pressiona(x, y);
     const std::optional<Celula> celula = desenho_.Geometria().CelulaEm({x, y});
     if (celula && adivinhar_.Ativo())
         adivinhar_.Responde(*celula);
 }
 
-bool frmQuadrado::picQuadro_KeyDown(TeclaDoQuadro tecla, int /*digito*/)
+bool frmQuadrado::picQuadro_KeyDown(TeclaDoQuadro tecla, int digito)
 {
+    if (conferir_.Ativo() && tecla == TeclaDoQuadro::Sai) {
+        SaiDaConferencia();
+        return true;
+    }
+    if (conferir_.Ativo())
+        return conferir_.Tecla(tecla, digito);
     return adivinhar_.Tecla(tecla);
 }
 
-void frmQuadrado::cmdConferir_Click() {}
+void frmQuadrado::cmdConferir_Click()
+{
+    // While a square is typed in the button checks it; else it asks which square to check.
+    if (conferir_.Ativo()) {
+        conferir_.Confere();
+        controles_.SetFocus(Controle::picQuadro);
+        return;
+    }
+    if (!entrada_.Confirma())
+        return;
+    mensagens_.AskQuadroToCheck(estado_.Ordem, reproducao_.Modelo() != nullptr,
+                                [this](const OrigemDoQuadro& origem) { AbreConferencia(origem); });
+}
 void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.

@@ -7,6 +7,7 @@
 #include "FormEvents.h"
 #include "FormSurface.h"
 #include "ModoAdivinhar.h"
+#include "ModoConferir.h"
 #include "Reproducao.h"
 
 // The program's one window: it owns the form state and serves every event of its controls.
@@ -47,6 +48,7 @@ public:
     const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
     const Reproducao& Andamento() const { return reproducao_; }
     const ModoAdivinhar& Adivinhar() const { return adivinhar_; }
+    const ModoConferir& Conferir() const { return conferir_; }
 
 private:
     void AjustaJanelaATela();
@@ -56,9 +58,12 @@ private:
     void FocoNoQuadro();
     // "Iniciar" with a good order: a quiz on the new construction when "Adivinhar" is ticked.
     void Inicia();
-    // Going back, jumping or playing: the quiz, if any, gives way to plain stepping first.
+    // Going back, jumping or playing: the quiz or the checker, if any, gives way to plain
+    // stepping first.
     template <class Movimento>
     void SemAdivinhar(Movimento movimento);
+    void SaiDaConferencia();
+    void AbreConferencia(const OrigemDoQuadro& origem);
 
     DrawingSurface& superficie_;
     WindowSurface& janela_;
@@ -72,4 +77,5 @@ private:
     ComandoIniciar iniciar_;
     EntradaOrdem entrada_;
     ModoAdivinhar adivinhar_;
+    ModoConferir conferir_;
 };

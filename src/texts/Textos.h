@@ -157,6 +157,7 @@ enum class Texto {
     Adivinhar,
     DicaAdivinhar,
     AbreConferir,
+    Conferir,
     DicaConferir,
     PerguntaConferir,
     BotaoQuadroVazio,

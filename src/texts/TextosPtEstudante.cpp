@@ -12,6 +12,8 @@ const char* CatalogoDoEstudante(Texto texto)
                "Down) e tecle Enter";
     // The button that opens the checker of a square typed or read from a file.
     case Texto::AbreConferir: return "Conferir…";
+    // The same button while a square is typed in: it checks it.
+    case Texto::Conferir: return "Conferir";
     case Texto::DicaConferir: return "Digitar ou abrir um quadrado e conferir se é mágico, e por quê";
     case Texto::PerguntaConferir: return "Que quadrado de ordem {ordem} você quer conferir?";
     case Texto::BotaoQuadroVazio: return "Quadro vazio";

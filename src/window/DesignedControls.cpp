@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "ExplanationLabel.h"
 #include "QuadroControl.h"
 #include "QtConversions.h"
 #include "TextBox.h"
@@ -102,7 +103,7 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
         return velocidade;
     }
     case Controle::lblExplicacao: {
-        auto* rotulo = new QLabel(texto, janela);
+        auto* rotulo = new ExplanationLabel(texto, janela);
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return rotulo;

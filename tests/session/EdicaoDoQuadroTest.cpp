@@ -55,10 +55,14 @@ TEST(EdicaoDoQuadro, TypesErasesAndMovesAsTheKeysSay)
         // Tab at the last cell and Shift+Tab at the first are refused, and the cursor stays.
         {"3", "T 5", "5 . . / . . . / . . .", 1},
         {"3", "dd rr t 2 TTTTTTTT T 1", "1 . . / . . . / . . 2", 2},
-        // A board from a file: typing goes on from its numbers, a negative one as its text does.
-        {"-3 . 1 / 2 2 2 / . . 12345", "4", "-34 . 1 / 2 2 2 / . . 12345", 0},
+        // The first digit in a cell just reached takes the number's place; the next ones follow it.
+        {"8 1 6 / 3 5 7 / 4 9 2", "r 23 d 5", "8 23 6 / 3 5 7 / 4 9 2", 0},
+        {"8 1 6 / 3 5 7 / 4 9 2", "r b 3", "8 3 6 / 3 5 7 / 4 9 2", 0},
+        // A board from a file: Backspace goes on from its numbers, a negative one as its text does.
+        {"-3 . 1 / 2 2 2 / . . 12345", "4", "4 . 1 / 2 2 2 / . . 12345", 0},
+        {"-34 . 1 / 2 2 2 / . . 12345", "b 5", "-35 . 1 / 2 2 2 / . . 12345", 0},
         {"-3 . 1 / 2 2 2 / . . 12345", "b b b", ". . 1 / 2 2 2 / . . 12345", 2},
-        {"-3 . 1 / 2 2 2 / . . 12345", "dd rr 6 b", "-3 . 1 / 2 2 2 / . . 1234", 1},
+        {"-3 . 1 / 2 2 2 / . . 12345", "dd rr b 6", "-3 . 1 / 2 2 2 / . . 1234", 1},
     };
     for (const Teclas& caso : casos) {
         EdicaoDoQuadro e;
@@ -120,10 +124,11 @@ TEST(EdicaoDoQuadro, AnyChangeOfTheNumbersDropsTheCheckAndMovingKeepsIt)
         Tecla(e, teclas);
         EXPECT_FALSE(e.Conferida()) << teclas;
     }
-    const char* sem[] = {"t", "T", "d r u l", "1234 5"};
+    // Refused keys change nothing either.
+    const char* sem[] = {"t", "T", "d r u l", "b x"};
     for (const char* teclas : sem) {
         EdicaoDoQuadro e;
-        e.Abre(QuadroDe("8 1 6 / 3 5 7 / 4 9 1234"));
+        e.Abre(QuadroDe("8 1 6 / 3 5 7 / 4 9 ."));
         e.Move(2, 2);
         e.Confere();
         Tecla(e, teclas);

@@ -210,3 +210,23 @@ TEST(Reproducao, BeforeAnyConstructionTheControlsAreOffAndMovesDoNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reproducao, WithExplicarOnlyTheFinishedSquareListsItsPropertiesEachWithWhy)
+{
+    Quadro q;
+    q.desenho.DefineExplicacao(true);
+    q.Inicia(6, true);
+    auto texto = [&q] { return q.superficie.textos[Controle::lblExplicacao]; };
+    EXPECT_EQ(texto().find("Propriedades:"), std::string::npos) << texto();
+    q.reproducao.Fim();
+    // LUX squares are magic but not associative: every property says why.
+    EXPECT_NE(texto().find("\n\nPropriedades:\nMágico: "), std::string::npos) << texto();
+    EXPECT_NE(texto().find("\nNão é associativo: o "), std::string::npos) << texto();
+    EXPECT_NE(texto().find("\nMais-que-perfeito: não se aplica à ordem 6"), std::string::npos) << texto();
+    q.reproducao.MudaExplicacao(false);
+    EXPECT_EQ(texto(), "");
+}
+
+}  // namespace
