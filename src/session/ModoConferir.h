@@ -33,6 +33,8 @@ public:
     void Redesenha();
 
     const EdicaoDoQuadro& Edicao() const { return edicao_; }
+    // Where the grid stands, for what reads the window from outside.
+    const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
 
 private:
     void Mostra();
