@@ -66,3 +66,7 @@ std::vector<Julgamento> JulgaPropriedades(const QuadroAConferir& quadro);
 // The report, line by line: the verdict, the magic sum, the lines that miss it, the numbers out
 // of range, repeated or missing, the empty cells and the properties.
 std::vector<std::string> Relatorio(const Conferencia& conferencia);
+// The report beside a board that shows every sum and every mark: the verdict, then the faults in
+// short lines (the complete lines that miss the sum with their totals, the numbers out of range,
+// repeated or missing, how many cells are empty) and the properties, for a label of a few lines.
+std::vector<std::string> Resumo(const Conferencia& conferencia);

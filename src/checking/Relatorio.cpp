@@ -60,3 +60,42 @@ std::vector<std::string> Relatorio(const Conferencia& c)
         linhas.push_back(recuo + julgamento.porque);
     return linhas;
 }
+
+std::vector<std::string> Resumo(const Conferencia& c)
+{
+    std::vector<std::string> linhas{c.veredito};
+    auto lista = [](const std::vector<std::string>& partes) {
+        std::string texto;
+        for (const std::string& parte : partes)
+            texto += (texto.empty() ? "" : ", ") + parte;
+        return texto;
+    };
+    std::vector<std::string> erradas;
+    for (const SomaDaLinha& linha : c.linhas)
+        if (linha.completa && linha.soma != c.somaMagica)
+            erradas.push_back(Preenche(Texto::ResumoLinha, {{"linha", NomeDaLinha(linha.tipo, linha.numero)},
+                                                            {"total", Str(linha.soma)}}));
+    if (!erradas.empty())
+        linhas.push_back(Preenche(Texto::ResumoNaoSomam, {{"soma", Str(c.somaMagica)}, {"linhas", lista(erradas)}}));
+    std::vector<std::string> fora, repetidos, faltando;
+    for (const NumeroForaDoIntervalo& f : c.fora)
+        fora.push_back(Str(f.numero));
+    for (const NumeroRepetido& r : c.repetidos)
+        repetidos.push_back(Preenche(Texto::ResumoRepetido, {{"numero", Str(r.numero)}, {"vezes", Str(long(r.celulas.size()))}}));
+    for (int numero : c.faltando)
+        faltando.push_back(Str(numero));
+    if (!fora.empty())
+        linhas.push_back(Preenche(Texto::ResumoFora, {{"quadrado", Str(c.ordem * c.ordem)}, {"numeros", lista(fora)}}));
+    if (!repetidos.empty())
+        linhas.push_back(Preenche(Texto::ResumoRepetidos, {{"numeros", lista(repetidos)}}));
+    if (!faltando.empty())
+        linhas.push_back(Preenche(Texto::Faltam, {{"numeros", lista(faltando)}}));
+    if (!c.vazias.empty())
+        linhas.push_back(Preenche(Texto::ResumoVazias, {{"quantas", Str(long(c.vazias.size()))}}));
+    if (!c.propriedades.empty()) {
+        linhas.push_back(Catalogo(Texto::TituloPropriedades));
+        for (const Julgamento& julgamento : c.propriedades)
+            linhas.push_back(julgamento.porque);
+    }
+    return linhas;
+}

@@ -140,7 +140,7 @@ std::vector<std::string> EdicaoDoQuadro::Explicacao() const
 {
     if (!conferida_)
         return {Catalogo(Texto::ConferirComoDigitar)};
-    std::vector<std::string> linhas = Relatorio(*conferida_);
+    std::vector<std::string> linhas = Resumo(*conferida_);
     if (!conferida_->magico)
         linhas.push_back(Preenche(Texto::ConferirMarcas, {{"quadrado", std::to_string(quadro_.ordem * quadro_.ordem)},
                                                           {"soma", std::to_string(conferida_->somaMagica)}}));

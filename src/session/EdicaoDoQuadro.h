@@ -46,7 +46,7 @@ public:
     const std::optional<Conferencia>& Conferida() const { return conferida_; }
 
     // The explanation area's lines: how to type while editing; after a check, the verdict, the
-    // report with the properties and, on a board that is not magic, what the marks mean.
+    // short report with the properties and, on a board that is not magic, what the marks mean.
     std::vector<std::string> Explicacao() const;
 
 private:

@@ -77,6 +77,13 @@ const char* CatalogoDoEstudante(Texto texto)
     case Texto::SemPropriedades:
         return "Sem os números de 1 a {quadrado} uma vez cada, as propriedades do quadrado não se aplicam.";
     case Texto::TituloPropriedades: return "Propriedades:";
+    // The short report beside a checked board, whose sums and marks show the rest.
+    case Texto::ResumoLinha: return "{linha} ({total})";
+    case Texto::ResumoNaoSomam: return "Não somam {soma}: {linhas}.";
+    case Texto::ResumoFora: return "Fora de 1 a {quadrado}: {numeros}.";
+    case Texto::ResumoRepetido: return "{numero} ({vezes} vezes)";
+    case Texto::ResumoRepetidos: return "Repetidos: {numeros}.";
+    case Texto::ResumoVazias: return "Casas vazias: {quantas}.";
     // Each property, with why it holds or not. {par} is N×N+1, {bloco} twice that, {meio} N/2.
     case Texto::Magico: return "Mágico: as linhas, as colunas e as duas diagonais somam {soma}.";
     case Texto::NaoMagico: return "Não é mágico: {linha} soma {total}, não {soma}.";
@@ -134,9 +141,8 @@ const char* CatalogoDoEstudante(Texto texto)
     // After a check that found faults: what the marks on the board and beside it mean. {quadrado}
     // is N×N, {soma} the magic sum.
     case Texto::ConferirMarcas:
-        return "No quadro, dois traços sob o número: fora de 1 a {quadrado}; cantos marcados: número repetido; "
-               "quadrado pontilhado: casa vazia. Ao lado, as somas iguais a {soma} têm moldura verde, as diferentes "
-               "um zigue-zague vermelho embaixo, e as de linhas incompletas ficam em cinza.";
+        return "Marcas: dois traços sob o número, fora de 1 a {quadrado}; cantos, repetido; pontilhado, casa vazia. "
+               "Somas: moldura verde, {soma}; zigue-zague vermelho, outra; cinza, linha incompleta.";
     default: break;
     }
     return "?";

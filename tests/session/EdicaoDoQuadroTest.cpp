@@ -152,15 +152,22 @@ TEST(EdicaoDoQuadro, SaysHowToTypeThenTheVerdictTheReportAndWhatTheMarksMean)
 
     e.Abre(QuadroDe("8 1 6 / 3 5 7 / 4 9 2"));
     const Conferencia& magico = e.Confere();
-    EXPECT_EQ(e.Explicacao(), Relatorio(magico));
+    EXPECT_EQ(e.Explicacao(), Resumo(magico));
     EXPECT_EQ(e.Explicacao().front(), magico.veredito);
 
-    // Faults found: the report, then one sentence on the marks, every part filled in.
+    // Faults found: the short report, then one sentence on the marks, every part filled in. The
+    // board shows the incomplete lines' sums: the words leave them out.
     e.Abre(QuadroDe("8 1 6 / 3 . 7 / 4 9 8"));
-    const std::vector<std::string> relatorio = Relatorio(e.Confere());
+    e.Confere();
     const std::vector<std::string> linhas = e.Explicacao();
-    ASSERT_EQ(linhas.size(), relatorio.size() + 1);
-    EXPECT_TRUE(std::equal(relatorio.begin(), relatorio.end(), linhas.begin()));
+    EXPECT_EQ(linhas, (std::vector<std::string>{
+                          "Não é um quadrado mágico: a casa da linha 2, coluna 2 está vazia.",
+                          "Não somam 15: a linha 3 (21), a coluna 3 (21).",
+                          "Repetidos: 8 (2 vezes).",
+                          "Números que faltam: 2, 5.",
+                          "Casas vazias: 1.",
+                          linhas.back(),
+                      }));
     EXPECT_NE(linhas.back().find("1 a 9"), std::string::npos) << linhas.back();
     EXPECT_NE(linhas.back().find("15"), std::string::npos) << linhas.back();
     EXPECT_EQ(linhas.back().find('{'), std::string::npos) << linhas.back();
