@@ -19,11 +19,16 @@ void MarcasDoAluno::Cursor(Celula celula)
     superficie_.Describe({Shows::Cursor, celula.row, celula.column});
     superficie_.SetFillStyle(1);
     superficie_.SetLineWidth(3);
-    const float d = 3;
-    superficie_.DrawBox(F(c.x1) + d, F(c.y1) + d, F(c.x2) - d, F(c.y2) - d, CorDoCursor);
+    // Over the grid lines, clear of the number however small the cell.
+    superficie_.DrawBox(F(c.x1), F(c.y1), F(c.x2), F(c.y2), CorDoCursor);
     // Short ticks from the middle of each side inwards: the shape reads as a cursor on a
-    // screen that shows no colour, and leaves the number's place alone.
-    const float tique = std::max(3.0f, F(c.x2 - c.x1) / 8);
+    // screen that shows no colour. A small cell's number leaves them no room.
+    if (quadro_.Lado < 38) {
+        superficie_.Describe({});
+        return;
+    }
+    const float d = 1;
+    const float tique = F(c.x2 - c.x1) / 8;
     const float mx = F(c.x1 + c.x2) / 2, my = F(c.y1 + c.y2) / 2;
     superficie_.SetLineWidth(2);
     superficie_.DrawLine(mx, F(c.y1) + d, mx, F(c.y1) + d + tique, CorDoCursor);
@@ -33,14 +38,15 @@ void MarcasDoAluno::Cursor(Celula celula)
     superficie_.Describe({});
 }
 
-void MarcasDoAluno::RespostaErrada(Celula celula, int valor)
+void MarcasDoAluno::RespostaErrada(Celula celula, int valor, bool vazia)
 {
     const Box c = quadro_.CaixaDaCelula(celula);
     superficie_.Describe({Shows::WrongAnswer, celula.row, celula.column, valor});
     superficie_.SetFillStyle(1);
     superficie_.SetLineWidth(2);
     superficie_.DrawBox(F(c.x1) + 2, F(c.y1) + 2, F(c.x2) - 2, F(c.y2) - 2, CorDaRespostaErrada);
-    const float braco = std::max(4.0f, F(c.x2 - c.x1) / 5);
+    const float lado = F(c.x2 - c.x1);
+    const float braco = vazia ? lado - 10 : std::max(4.0f, lado / 5);
     const float x2 = F(c.x2) - 5, y1 = F(c.y1) + 5;
     superficie_.DrawLine(x2 - braco, y1, x2, y1 + braco, CorDaRespostaErrada);
     superficie_.DrawLine(x2, y1, x2 - braco, y1 + braco, CorDaRespostaErrada);

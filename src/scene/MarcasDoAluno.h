@@ -9,11 +9,12 @@ class MarcasDoAluno {
 public:
     MarcasDoAluno(DrawingSurface& superficie, const GeometriaDoQuadro& quadro);
 
-    // A thick frame just inside the cell, with a notch at each corner's middle: where the keys act.
+    // A thick frame on the cell's edges, with a tick inwards from the middle of each side where
+    // the cell has room for them beside its number: where the keys act.
     void Cursor(Celula celula);
-    // A cross in the cell's top-right corner and a thin frame: the cell given for `valor`
-    // was not its place.
-    void RespostaErrada(Celula celula, int valor);
+    // A thin frame and a cross: the cell given for `valor` was not its place. The cross runs
+    // corner to corner over an empty cell, and keeps to the top-right corner of a number.
+    void RespostaErrada(Celula celula, int valor, bool vazia);
     // A dashed frame round the 2 x 2 block (block row and column, 1-based) the number asked
     // goes into.
     void BlocoPerguntado(int blocoLinha, int blocoColuna);

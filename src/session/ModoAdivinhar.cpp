@@ -116,7 +116,7 @@ void ModoAdivinhar::Mostra()
     if (pergunta && !pergunta->bloco.empty())
         marcas.BlocoPerguntado((pergunta->bloco.front().row + 1) / 2, (pergunta->bloco.front().column + 1) / 2);
     if (errada_)
-        marcas.RespostaErrada(*errada_, pergunta ? pergunta->valor : 0);
+        marcas.RespostaErrada(*errada_, pergunta ? pergunta->valor : 0, etapas->Matriz()(errada_->row, errada_->column) == 0);
     if (pergunta)
         marcas.Cursor(cursor_);
     Escreve();

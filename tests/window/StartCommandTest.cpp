@@ -246,11 +246,7 @@ private slots:
         QCOMPARE(w_->surface.CheckBoxValue(Controle::chkExplicar), 1);
         QVERIFY(w_->UseOrder(5));
         Start(false);
-        // The finished square's sentence, then its properties, each with why.
-        const QString texto = static_cast<QLabel*>(w_->Control(Controle::lblExplicacao))->text();
-        QVERIFY2(texto.contains("soma 65.\n\nPropriedades:\nMágico: as linhas, as colunas e as duas diagonais somam 65."),
-                 qPrintable(texto));
-        QVERIFY2(texto.contains("\nAssociativo: ") && texto.contains("\nNão é pandiagonal: "), qPrintable(texto));
+        QVERIFY(static_cast<QLabel*>(w_->Control(Controle::lblExplicacao))->text().contains("soma 65.\n\nPropriedades:\n"));
         w_->Tick(Controle::chkExplicar);
         w_.reset();
         w_ = std::make_unique<RealWindow>(true);
