@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "FakeFormScene.h"
@@ -31,14 +32,17 @@ struct Aluno {
         tela.origem = std::move(origem);
         janela.cmdConferir_Click();
     }
-    // Digits into the cells in reading order, '.' leaving one as it is, each followed by Tab.
+    // Numbers into the cells in reading order as a board's line writes them, "8 1 6 / 3 5 7 / …",
+    // '.' leaving a cell as it is, each followed by Tab.
     void Digita(const std::string& linha)
     {
-        for (const char c : linha) {
-            if (c == ' ' || c == '/')
+        std::istringstream palavras(linha);
+        for (std::string palavra; palavras >> palavra;) {
+            if (palavra == "/")
                 continue;
-            if (c != '.')
-                janela.picQuadro_KeyDown(TeclaDoQuadro::Digito, c - '0');
+            if (palavra != ".")
+                for (const char c : palavra)
+                    janela.picQuadro_KeyDown(TeclaDoQuadro::Digito, c - '0');
             janela.picQuadro_KeyDown(TeclaDoQuadro::Seguinte, 0);
         }
     }
@@ -55,24 +59,31 @@ struct Aluno {
 };
 
 struct Caso {
-    const char* digitado;  // one digit a cell
+    const char* digitado;
     const char* veredito;
-    Shows marca;           // the one kind of cell mark the check makes, Other for none
+    Shows marca;  // the one kind of cell mark the check makes, Other for none
     int celulasMarcadas, somasAlcancadas;
+    const char* propriedade = "";  // a property the words must give
 };
 
 TEST(ConferirNaJanela, TypedSquaresAreMarkedOnTheBoardAndJudgedInWords)
 {
     const Caso casos[] = {
-        {"816 357 492", "É um quadrado mágico de ordem 3", Shows::Other, 0, 8},
+        {"8 1 6 / 3 5 7 / 4 9 2", "É um quadrado mágico de ordem 3", Shows::Other, 0, 8, "\nAssociativo: "},
         // Rows and columns right, diagonals 12 and 24: semi-magic.
-        {"159 672 834", "Não é um quadrado mágico: a diagonal principal soma 12, não 15.", Shows::Other, 0, 6},
-        {"816 357 499", "Não é um quadrado mágico: o 9 aparece 2 vezes", Shows::Repeated, 2, 5},
-        {"816 357 490", "Não é um quadrado mágico: o 0, na linha 3, coluna 3, está fora de 1 a 9.", Shows::OutOfRange, 1, 5},
-        {"816 357 49.", "Não é um quadrado mágico: a casa da linha 3, coluna 3 está vazia.", Shows::Empty, 1, 5},
+        {"1 5 9 / 6 7 2 / 8 3 4", "Não é um quadrado mágico: a diagonal principal soma 12, não 15.", Shows::Other, 0, 6,
+         "\nSemimágico: "},
+        {"1 8 13 12 / 14 11 2 7 / 4 5 16 9 / 15 10 3 6", "É um quadrado mágico de ordem 4", Shows::Other, 0, 10,
+         "\nPandiagonal: "},
+        {"8 1 6 / 3 5 7 / 4 9 9", "Não é um quadrado mágico: o 9 aparece 2 vezes", Shows::Repeated, 2, 5},
+        {"8 1 6 / 3 5 7 / 4 9 10", "Não é um quadrado mágico: o 10, na linha 3, coluna 3, está fora de 1 a 9.",
+         Shows::OutOfRange, 1, 5},
+        {"8 1 6 / 3 5 7 / 4 9 .", "Não é um quadrado mágico: a casa da linha 3, coluna 3 está vazia.", Shows::Empty, 1, 5},
     };
     for (const Caso& c : casos) {
         Aluno a;
+        const int n = QuadroDe(c.digitado).ordem;
+        a.Ordem(n);
         a.Confere(OrigemDoQuadro{});
         ASSERT_TRUE(a.janela.Conferir().Ativo());
         a.Digita(c.digitado);
@@ -83,7 +94,8 @@ TEST(ConferirNaJanela, TypedSquaresAreMarkedOnTheBoardAndJudgedInWords)
         for (Shows s : {Shows::Repeated, Shows::OutOfRange, Shows::Empty})
             EXPECT_EQ(a.Marcas(s).size(), s == c.marca ? std::size_t(c.celulasMarcadas) : 0u) << c.digitado;
         EXPECT_EQ(a.Alcancadas(), c.somasAlcancadas) << c.digitado;
-        EXPECT_EQ(a.Marcas(Shows::MagicSum), (std::vector<Meaning>{{Shows::MagicSum, 0, 0, 15}})) << c.digitado;
+        EXPECT_TRUE(Contem(a.Texto(), c.propriedade)) << a.Texto();
+        EXPECT_EQ(a.Marcas(Shows::MagicSum), (std::vector<Meaning>{{Shows::MagicSum, 0, 0, n * (n * n + 1) / 2}}));
     }
 }
 
@@ -91,7 +103,7 @@ TEST(ConferirNaJanela, EnterChecksAChangeDropsTheMarksAndTheFirstDigitInACellRep
 {
     Aluno a;
     a.Confere(OrigemDoQuadro{});
-    a.Digita("816 357 499");
+    a.Digita("8 1 6 / 3 5 7 / 4 9 9");
     a.janela.picQuadro_KeyDown(TeclaDoQuadro::Entra, 0);  // the focus went to the button
     EXPECT_FALSE(a.Marcas(Shows::Repeated).empty());
     // Back to the last cell, where 2 takes the 9's place.
