@@ -300,6 +300,10 @@ bool frmQuadrado::picQuadro_KeyDown(TeclaDoQuadro tecla, int digito)
 {
     if (conferir_.Ativo() && tecla == TeclaDoQuadro::Sai) {
         SaiDaConferencia();
+        // With no construction the board gives the focus up; it goes back to the button that
+        // opened the editor, not on to "Fechar", where Space or Enter would end the program.
+        if (!reproducao_.Modelo())
+            controles_.SetFocus(Controle::cmdConferir);
         return true;
     }
     if (conferir_.Ativo())
