@@ -321,8 +321,10 @@ void frmQuadrado::cmdConferir_Click()
     }
     if (!entrada_.Confirma())
         return;
-    mensagens_.AskQuadroToCheck(estado_.Ordem, reproducao_.Modelo() != nullptr,
-                                [this](const OrigemDoQuadro& origem) { AbreConferencia(origem); });
+    // The worksheet offered is the square shown's, when it is of the order the question names.
+    const Etapas* mostrada = reproducao_.Modelo();
+    const bool ficha = mostrada && mostrada->Gravada().ordem == estado_.Ordem;
+    mensagens_.AskQuadroToCheck(estado_.Ordem, ficha, [this](const OrigemDoQuadro& origem) { AbreConferencia(origem); });
 }
 void frmQuadrado::cmdExportar_Click()
 {

@@ -82,9 +82,11 @@ if e2e_until 10 "$trabalho/wrong.png" na_casa 3 3 200 0 0 60 2; then
 else
   echo "FAIL no red mark in cell (3, 3) after a wrong click"; falhas=$((falhas + 1))
 fi
-# The cross in its top-right corner: red there, far more than in the opposite corner.
+# The cell was empty: the cross runs corner to corner, red in both the top-right and the
+# bottom-left corner, and none in the middle of the sides, where the cross does not pass.
 check "a cross in the wrong cell's top-right corner" "$(lx 840)" "$(ly 665)" "$(lw 35)" "$(lw 35)" 200 0 0 60 5
-check "no cross in its bottom-left corner" "$(lx 766)" "$(ly 744)" "$(lw 30)" "$(lw 30)" 200 0 0 60 100 not
+check "and in its bottom-left corner" "$(lx 766)" "$(ly 744)" "$(lw 30)" "$(lw 30)" 200 0 0 60 5
+check "no red in the middle of its left side" "$(lx 766)" "$(ly 705)" "$(lw 14)" "$(lw 30)" 200 0 0 60 100 not
 espera_numeros "a wrong answer places no number" ""
 check "no red in rows 1 and 2" "$(lx 514)" "$(ly 414)" "$(lw 372)" "$(lw 244)" 200 0 0 60 100 not
 check "no red in cells (3, 1) and (3, 2)" "$(lx 514)" "$(ly 662)" "$(lw 244)" "$(lw 124)" 200 0 0 60 100 not

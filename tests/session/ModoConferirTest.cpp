@@ -142,6 +142,13 @@ TEST(ConferirNaJanela, TheWorksheetOfTheSquareShownComesWithItsBlanksAndFilledIn
     a.janela.cmdIniciar_Click();
     a.Confere({OrigemDoQuadro::Tipo::Ficha, {}, {}, 0.4});
     EXPECT_EQ(a.tela.Com("AskQuadroToCheck").back(), "AskQuadroToCheck(4,1)");
+    // Another order typed: no worksheet of the order-4 square is offered for it.
+    Aluno b;
+    b.Ordem(4);
+    b.janela.cmdIniciar_Click();
+    b.Ordem(5);
+    b.janela.cmdConferir_Click();
+    EXPECT_EQ(b.tela.Com("AskQuadroToCheck").back(), "AskQuadroToCheck(5,0)");
     const Etapas& e = *a.janela.Andamento().Modelo();
     const std::vector<bool> mostra = CasasDaFicha(4, 0.4);
     std::string faltam;
