@@ -40,17 +40,8 @@ com_numero() {
   done
   echo "${cheias# }"
 }
-# Fails unless exactly the cells listed hold a number.
-numeros() { [ "$(com_numero)" = "$1" ]; }
-espera_numeros() {
-  local nome=$1 esperadas=$2
-  if e2e_until 10 "$trabalho/shot.png" numeros "$esperadas"; then
-    echo "ok   $nome"
-  else
-    echo "FAIL $nome: numbers in ($(com_numero)), wanted ($esperadas)"
-    falhas=$((falhas + 1))
-  fi
-}
+# Exactly the cells listed hold a number.
+espera_numeros() { e2e_expect "$1" com_numero "$2"; }
 # The whole board, a little beyond its frame.
 no_quadro() {
   local nome=$1

@@ -57,16 +57,7 @@ somas() {
   cor secundaria 0
   echo "$saida"
 }
-mostra_somas() { [ "$(somas)" = "$1" ]; }
-espera_somas() {
-  local nome=$1 esperadas=$2
-  if e2e_until 10 "$trabalho/shot.png" mostra_somas "$esperadas"; then
-    echo "ok   $nome: $esperadas"
-  else
-    echo "FAIL $nome: sums $(somas), wanted $esperadas"
-    falhas=$((falhas + 1))
-  fi
-}
+espera_somas() { e2e_expect "$1: $2" somas "$2"; }
 # Cell I J, whole, its grid lines left out.
 na_casa() {
   local i=$1 j=$2

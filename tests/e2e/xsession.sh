@@ -104,6 +104,19 @@ e2e_until() {
 
 # The layout's 1280 x 1024 units fill the client area at one scale, centred; the scale in
 # thousandths of a pixel to the unit.
+# e2e_expect NAME READ EXPECTED: waits until what the function READ makes of a fresh
+# screenshot is EXPECTED; "ok NAME", or a failure naming what it read instead.
+e2e_expect() {
+  local nome=$1 le=$2 esperado=$3
+  _e2e_le_igual() { [ "$($le)" = "$esperado" ]; }
+  if e2e_until 10 "$trabalho/shot.png" _e2e_le_igual; then
+    echo "ok   $nome"
+  else
+    echo "FAIL $nome: read ($($le)), wanted ($esperado)"
+    falhas=$((falhas + 1))
+  fi
+}
+
 escala() {
   local a=$((WIDTH * 1000 / 1280)) b=$((HEIGHT * 1000 / 1024))
   echo $((a < b ? a : b))
