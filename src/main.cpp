@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "CommandLine.h"
@@ -26,7 +27,9 @@ bool HasDisplay()
 
 int main(int argc, char** argv)
 {
-    if (CommandLine::Asked(argc, argv))
+    // --present alone opens the window straight into the presentation, for a projector.
+    const bool apresentar = argc == 2 && std::strcmp(argv[1], "--present") == 0;
+    if (!apresentar && CommandLine::Asked(argc, argv))
         return CommandLine::Run(argc, argv);
     if (!HasDisplay()) {
         std::cerr << Preenche(Texto::SemTela, {{"programa", argv[0]}});
@@ -40,5 +43,7 @@ int main(int argc, char** argv)
     janela.SetEvents(&formulario);
     FirstFrame::WatchIfAsked(janela);
     janela.LoadAndShow();
+    if (apresentar)
+        formulario.cmdApresentar_Click();
     return janela.Ending() ? 0 : aplicacao.exec();
 }

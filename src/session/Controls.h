@@ -10,8 +10,12 @@
 enum class Controle {
     cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1,
     cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso,
-    chkExplicar, lblExplicacao, cmdExportar, chkAdivinhar, cmdConferir, picQuadro,
+    chkExplicar, lblExplicacao, cmdExportar, chkAdivinhar, cmdConferir, cmdApresentar, picQuadro,
 };
+
+// Whether a control shows: always, never, or while the mouse moves over the window and a few
+// seconds after, as the presentation keeps its buttons out of the way.
+enum class Visibilidade { Visivel, Oculto, AoMoverORato };
 constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
 
 // The controls as the program reads and sets them, so that the order entry and the stepping
@@ -36,4 +40,8 @@ public:
     virtual void SetValue(Controle controle, int valor) = 0;
     // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
     virtual void SendKeys(const std::string& teclas) = 0;
+    virtual void SetControlVisibility(Controle controle, Visibilidade visibilidade) = 0;
+    // The control's type at this multiple of its designed size, at every scale: large text for a
+    // projector. 1 is the design.
+    virtual void SetControlTypeScale(Controle controle, double fator) = 0;
 };

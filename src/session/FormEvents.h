@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The stepping keys, as the window hands them on while the order box does not hold the focus.
-enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos };
+// F11 and Escape too, from any control: they enter and leave the presentation.
+enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos, Apresentar, Sair };
 
 // The keys the board itself is offered while it holds the focus, for the student's turn: the
 // cell cursor's moves (Tab and Page Down go to the next cell in reading order, Shift+Tab and
@@ -48,6 +49,8 @@ public:
     // "Adivinhar" ticked or cleared by the user.
     virtual void chkAdivinhar_Click() = 0;
     virtual void cmdConferir_Click() = 0;
+    // "Apresentar", or the program started with --present.
+    virtual void cmdApresentar_Click() = 0;
     // A press of the main button on the board, at this point of the layout's units.
     virtual void picQuadro_MouseDown(float x, float y) = 0;
     // A key on the board, the digit's value with Digito. Whether the board used it: a key it

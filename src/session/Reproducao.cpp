@@ -189,7 +189,7 @@ void Reproducao::Restaura()
 void Reproducao::MostraPosicao()
 {
     controles_.SetControlEnabled(Controle::cmdContinua, !etapas_->NoFim());
-    controles_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() ? Explicacao() : "");
+    controles_.SetControlText(Controle::lblExplicacao, desenho_.Explicando() || fraseSempre_ ? Explicacao() : "");
     controles_.SetValue(Controle::sldPasso, etapas_->Passo());
     controles_.SetControlText(Controle::lblPasso, Preenche(Texto::PassoDeTotal,
                                                             {{"passo", std::to_string(etapas_->Passo())},

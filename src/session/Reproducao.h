@@ -51,6 +51,8 @@ public:
     void Restaura();
     // A play stops: another mode takes the board.
     void Pausa() { Para(); }
+    // The step's sentence under the switches with "Explicar" cleared too, as a projector shows it.
+    void MostraFraseSempre(bool sempre) { fraseSempre_ = sempre; }
 
     // Play from the shown step (from the start when finished), or pause.
     void AlternaReproducao();
@@ -79,5 +81,6 @@ private:
     DesenhoQuadro& desenho_;
     std::optional<Etapas> etapas_;
     bool tocando_ = false;
+    bool fraseSempre_ = false;
     int velocidade_ = VelocidadeInicial;
 };

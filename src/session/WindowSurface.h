@@ -28,4 +28,7 @@ public:
     virtual void SetBackColor(Cor cor) = 0;
     // Drawing goes to a kept image of the client area, shown whenever the window repaints.
     virtual void SetPersistentDrawing(bool ligado) = 0;
+    // The whole screen, with no frame, or back to the window as it was; the client area's new
+    // size follows as a resize.
+    virtual void SetFullScreen(bool inteira) = 0;
 };

@@ -4,45 +4,10 @@
 #include <cmath>
 
 #include "Desenho.h"
+#include "Disposicao.h"
 #include "Textos.h"
 
 namespace {
-
-// A real measure rounded half to even into 16 bits; screens past 32767 pixels are clamped.
-std::int16_t Arredonda16(double valor)
-{
-    return static_cast<std::int16_t>(std::clamp(std::nearbyint(valor), -32768.0, 32767.0));
-}
-
-// Places in logical units. The buttons take the light colour; the playback column and
-// "Fechar" stand right of the widest board's frame (x = 1098).
-struct Lugar {
-    Controle controle;
-    float left, top, width, height;
-    bool botao = true;
-};
-constexpr Lugar Lugares[] = {
-    {Controle::cmdIniciar, 20, 180, 80, 32},
-    {Controle::cmdContinua, 20, 329, 80, 32},
-    {Controle::cmdConferir, 20, 232, 80, 32},
-    {Controle::cmdFechar, 1196, 980, 80, 30},
-    {Controle::cmdInicio, 1104, 100, 84, 32},
-    {Controle::cmdFim, 1192, 100, 84, 32},
-    {Controle::cmdAnterior, 1104, 140, 84, 32},
-    {Controle::cmdReproduzir, 1192, 140, 84, 32},
-    {Controle::spnVelocidade, 1104, 182, 172, 30, false},
-    {Controle::lblPasso, 1104, 222, 172, 24, false},
-    {Controle::sldPasso, 1104, 248, 172, 26, false},
-    {Controle::chkExplicar, 1104, 296, 172, 25, false},
-    {Controle::chkAdivinhar, 1104, 322, 172, 25, false},
-    {Controle::lblExplicacao, 1104, 352, 172, 578, false},
-    {Controle::cmdExportar, 1104, 940, 172, 30},
-    // Where a 1280 x 1024 screen showed them, placed in twips.
-    {Controle::lblOrdem, 10, 6, 120, 35, false},
-    {Controle::Label1, 10, 58, 118, 33, false},
-    {Controle::txtOrdem, 38, 109, 47, 44, false},
-    {Controle::chkPausado, 22, 303, 130, 25, false},
-};
 
 constexpr const char* ChaveExplicar = "explicar";
 constexpr const char* ChaveAdivinhar = "adivinhar";
@@ -61,21 +26,17 @@ frmQuadrado::frmQuadrado(FormRoles papeis)
       iniciar_(estado_, controles_, desenho_, reproducao_),
       entrada_(estado_, controles_, mensagens_),
       adivinhar_(controles_, superficie_, desenho_, reproducao_),
-      conferir_(controles_, mensagens_, superficie_, desenho_)
+      conferir_(controles_, mensagens_, superficie_, desenho_),
+      apresentacao_(janela_, controles_, desenho_)
 {
 }
 
 void frmQuadrado::Form_Load()
 {
-    AjustaJanelaATela();
+    AjustaJanelaATela(janela_);
 
     janela_.SetBackColor(Rgb(255, 255, 255));
-    janela_.SetLogicalScale(0, 0, static_cast<float>(LarguraDoDesenho), static_cast<float>(AlturaDoDesenho));
-    for (const Lugar& l : Lugares) {
-        controles_.PlaceControl(l.controle, l.left, l.top, l.width, l.height);
-        if (l.botao)
-            controles_.SetControlBackColor(l.controle, Rgb(255, 250, 245));
-    }
+    DispoeControles(janela_, controles_);
     reproducao_.Prepara();
 
     controles_.SetCheckBoxValue(Controle::chkPausado, 0);
@@ -90,8 +51,15 @@ void frmQuadrado::Form_Load()
 
 void frmQuadrado::Form_Resize()
 {
+    const bool quadroGrande = apresentacao_.Ativa() && reproducao_.Modelo();
+    if (quadroGrande) {
+        apresentacao_.Dispoe();
+        reproducao_.ColocaControleDoQuadro();
+    }
     janela_.SetBackColor(Rgb(255, 255, 255));
-    DesenhaTextos();
+    // On the screen of a presentation, the board and its text alone.
+    if (!quadroGrande)
+        DesenhaTextos();
     if (conferir_.Ativo())
         return conferir_.Redesenha();
     reproducao_.Redesenha();
@@ -119,35 +87,6 @@ void frmQuadrado::DesenhaTextos()
         superficie_.PrintLine(linha);
 }
 
-void frmQuadrado::AjustaJanelaATela()
-{
-    janela_.SetTwipScale();
-    const double TwipsPorPixelX = janela_.TwipsPerPixelX();
-    const double TwipsPorPixelY = janela_.TwipsPerPixelY();
-    const float telaLargura = janela_.ScreenWidthTwips();
-    const float telaAltura = janela_.ScreenHeightTwips();
-    // The screen in pixels.
-    const std::int16_t LarguraTela = Arredonda16(telaLargura / TwipsPorPixelX);
-    const std::int16_t AlturaTela = Arredonda16(telaAltura / TwipsPorPixelY);
-
-    // The outer size less 8 pixels across and 34 down (frame and caption) is 4 : 3.
-    const float proporcao = static_cast<float>(AlturaTela) / static_cast<float>(LarguraTela);
-    if (proporcao <= 0.75f) {
-        // As wide as 4 : 3 or wider: full height, centred across.
-        janela_.SetWindowHeight(telaAltura);
-        const auto altura = static_cast<std::int16_t>(AlturaTela - 34);
-        janela_.SetWindowWidth(static_cast<float>((altura / 0.75 + 8) * TwipsPorPixelX));
-        janela_.SetWindowTop(0);
-        janela_.SetWindowLeft((telaLargura - janela_.WindowWidth()) / 2);
-    } else {
-        // Taller than 4 : 3: full width, centred down.
-        janela_.SetWindowWidth(telaLargura);
-        const auto largura = static_cast<std::int16_t>(LarguraTela - 8);
-        janela_.SetWindowHeight(static_cast<float>((largura * 0.75 + 34) * TwipsPorPixelY));
-        janela_.SetWindowTop((telaAltura - janela_.WindowHeight()) / 2);
-        janela_.SetWindowLeft(0);
-    }
-}
 
 void frmQuadrado::cmdIniciar_Click()
 {
@@ -165,6 +104,8 @@ void frmQuadrado::Inicia()
     adivinhar_.Sai();
     conferir_.Sai();
     iniciar_.cmdIniciar_Click(estado_.Ordem);
+    if (apresentacao_.Ativa())
+        Redispoe();
     if (adivinhar && reproducao_.Modelo())
         adivinhar_.Comeca();
 }
@@ -217,6 +158,10 @@ void frmQuadrado::chkPausado_Click()
 void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
 {
     // The next step while asked shows the answer; every other move leaves the quiz.
+    if (tecla == Tecla::Apresentar || (tecla == Tecla::Sair && apresentacao_.Ativa()))
+        return cmdApresentar_Click();
+    if (tecla == Tecla::Sair)
+        return;
     const bool seguinte = (tecla == Tecla::Direita && !controle) || tecla == Tecla::PaginaAbaixo;
     if (tecla != Tecla::Mais && tecla != Tecla::Menos)
         SaiDaConferencia();
@@ -236,6 +181,8 @@ void frmQuadrado::Form_KeyDown(Tecla tecla, bool controle)
     case Tecla::Fim: SemAdivinhar([&] { reproducao_.Fim(); }); break;
     case Tecla::Mais: reproducao_.MaisRapido(); break;
     case Tecla::Menos: reproducao_.MaisLento(); break;
+    case Tecla::Apresentar:
+    case Tecla::Sair: break;
     }
 }
 
@@ -269,7 +216,39 @@ void frmQuadrado::chkExplicar_Click()
     if (conferir_.Ativo())
         return desenho_.DefineExplicacao(explicar);
     reproducao_.MudaExplicacao(explicar);
+    if (apresentacao_.Ativa())
+        Redispoe();
     adivinhar_.Redesenha();
+}
+
+void frmQuadrado::cmdApresentar_Click()
+{
+    if (apresentacao_.Ativa()) {
+        apresentacao_.Sai();
+        controles_.SetControlText(Controle::cmdApresentar, Catalogo(Texto::Apresentar));
+        reproducao_.MostraFraseSempre(false);
+        DispoeControles(janela_, controles_);
+        if (reproducao_.Modelo())
+            reproducao_.ColocaControleDoQuadro();
+        Form_Resize();
+        reproducao_.MostraTexto();
+        adivinhar_.Redesenha();
+        return;
+    }
+    SaiDaConferencia();
+    apresentacao_.Entra();
+    controles_.SetControlText(Controle::cmdApresentar, Catalogo(Texto::SairDaApresentacao));
+    // The projector shows the step's sentence, "Explicar" or not.
+    reproducao_.MostraFraseSempre(true);
+    Redispoe();
+}
+
+void frmQuadrado::Redispoe()
+{
+    Form_Resize();
+    reproducao_.MostraTexto();
+    adivinhar_.Redesenha();
+    FocoNoQuadro();
 }
 
 void frmQuadrado::chkAdivinhar_Click()

@@ -6,6 +6,7 @@
 #include "DesenhoQuadro.h"
 #include "FormEvents.h"
 #include "FormSurface.h"
+#include "Apresentacao.h"
 #include "ModoAdivinhar.h"
 #include "ModoConferir.h"
 #include "Reproducao.h"
@@ -40,6 +41,7 @@ public:
     void Form_KeyDown(Tecla tecla, bool controle) override;
     void chkAdivinhar_Click() override;
     void cmdConferir_Click() override;
+    void cmdApresentar_Click() override;
     void picQuadro_MouseDown(float x, float y) override;
     bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override;
 
@@ -49,9 +51,9 @@ public:
     const Reproducao& Andamento() const { return reproducao_; }
     const ModoAdivinhar& Adivinhar() const { return adivinhar_; }
     const ModoConferir& Conferir() const { return conferir_; }
+    bool Apresentando() const { return apresentacao_.Ativa(); }
 
 private:
-    void AjustaJanelaATela();
     void DesenhaTextos();
     // After a playback button: the focus back on the board, so that Space plays and the arrows
     // step after a click as before it.
@@ -63,6 +65,8 @@ private:
     template <class Movimento>
     void SemAdivinhar(Movimento movimento);
     void SaiDaConferencia();
+    // The presentation laid out again for the board of the present metrics, and all drawn.
+    void Redispoe();
     void AbreConferencia(const OrigemDoQuadro& origem);
 
     DrawingSurface& superficie_;
@@ -78,4 +82,5 @@ private:
     EntradaOrdem entrada_;
     ModoAdivinhar adivinhar_;
     ModoConferir conferir_;
+    Apresentacao apresentacao_;
 };

@@ -12,6 +12,10 @@ const char* CatalogoDoEstudante(Texto texto)
                "Down) e tecle Enter";
     // The button that opens the checker of a square typed or read from a file.
     case Texto::AbreConferir: return "Conferir…";
+    // The projector's mode: the window on the whole screen, the board and its sentence large.
+    case Texto::Apresentar: return "Apresentar";
+    case Texto::SairDaApresentacao: return "Voltar (Esc)";
+    case Texto::DicaApresentar: return "Tela cheia para o projetor: o quadro e a frase em letras grandes (F11; Esc volta)";
     // The same button while a square is typed in: it checks it.
     case Texto::Conferir: return "Conferir";
     case Texto::DicaConferir: return "Digitar ou abrir um quadrado e conferir se é mágico, e por quê";

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
 #include <optional>
 
 #include "QuadroControl.h"
@@ -34,6 +35,8 @@ std::optional<Tecla> SteppingKey(int key)
     case Qt::Key_End: return Tecla::Fim;
     case Qt::Key_Plus: return Tecla::Mais;
     case Qt::Key_Minus: return Tecla::Menos;
+    case Qt::Key_F11: return Tecla::Apresentar;
+    case Qt::Key_Escape: return Tecla::Sair;
     default: return std::nullopt;
     }
 }
@@ -143,6 +146,13 @@ void FormWindow::BindEvents()
             [this](int valor) { Raise([valor](FormEvents& e) { e.sldPasso_Change(valor); }); });
     connect(static_cast<QSpinBox*>(Control(Controle::spnVelocidade)), &QSpinBox::valueChanged, this,
             [this](int valor) { Raise([valor](FormEvents& e) { e.spnVelocidade_Change(valor); }); });
+    aoClicar(Controle::cmdApresentar, &FormEvents::cmdApresentar_Click);
+    ocultar_.setSingleShot(true);
+    connect(&ocultar_, &QTimer::timeout, this, [this] {
+        for (std::size_t c = 0; c < comORato_.size(); ++c)
+            if (comORato_[c] && !controles_[c]->underMouse())
+                controles_[c]->hide();
+    });
     relogio_.setTimerType(Qt::PreciseTimer);
     connect(&relogio_, &QTimer::timeout, this, [this] { Raise([](FormEvents& e) { e.tmrReproducao_Timer(); }); });
     OrderBox()->SetKeyPressHandler(
@@ -187,8 +197,44 @@ void FormWindow::OnFocusChanged(QWidget* agora)
     }
 }
 
+void FormWindow::SetVisibility(Controle controle, Visibilidade visibilidade)
+{
+    comORato_[static_cast<std::size_t>(controle)] = visibilidade == Visibilidade::AoMoverORato;
+    Control(controle)->setVisible(visibilidade == Visibilidade::Visivel);
+    const bool algum = std::find(comORato_.begin(), comORato_.end(), true) != comORato_.end();
+    setMouseTracking(algum);
+    for (QWidget* c : controles_)
+        c->setMouseTracking(algum);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* evento)
+{
+    ShowWithTheMouse();
+    QWidget::mouseMoveEvent(evento);
+}
+
+void FormWindow::ShowWithTheMouse()
+{
+    if (std::find(comORato_.begin(), comORato_.end(), true) == comORato_.end())
+        return;
+    for (std::size_t c = 0; c < comORato_.size(); ++c)
+        if (comORato_[c])
+            controles_[c]->show();
+    ocultar_.start(3000);
+}
+
 bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::MouseMove)
+        ShowWithTheMouse();
+    // F11 and Escape reach the program from the order box too.
+    if (evento->type() == QEvent::KeyPress && objeto == OrderBox()) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_F11 || tecla == Qt::Key_Escape) {
+            Raise([&](FormEvents& e) { e.Form_KeyDown(tecla == Qt::Key_F11 ? Tecla::Apresentar : Tecla::Sair, false); });
+            return true;
+        }
+    }
     QWidget* quadro = Control(Controle::picQuadro);
     if (evento->type() == QEvent::KeyPress && objeto == quadro && HandBoardKey(*static_cast<QKeyEvent*>(evento)))
         return true;
@@ -291,7 +337,7 @@ void FormWindow::ScaleFonts(double fator)
         }
     }
     for (const DesignedControl& d : kDesign)
-        Control(d.controle)->setFont(ProgramFont(d.face, d.pontos * fator));
+        Control(d.controle)->setFont(ProgramFont(d.face, d.pontos * fator * escalas_[static_cast<std::size_t>(d.controle)]));
 }
 
 void FormWindow::FollowClientSize()

@@ -48,6 +48,10 @@ public:
     // Every control's type, and the indicators of the check boxes, the slider and the speed
     // box, at their designed size times this.
     void ScaleFonts(double fator);
+    // A control's type at this multiple of its designed size, from the next ScaleFonts on.
+    void SetTypeScale(Controle controle, double fator) { escalas_[static_cast<std::size_t>(controle)] = fator; }
+    // Shown, hidden, or shown while the mouse moves over the window and a few seconds after.
+    void SetVisibility(Controle controle, Visibilidade visibilidade);
     Canvas& Drawing() { return canvas_; }
     const QImage& Image() const { return canvas_.Image(); }
 
@@ -57,6 +61,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -78,6 +83,15 @@ private:
     }
 
     std::array<QWidget*, QuantidadeDeControles> controles_{};
+    std::array<double, QuantidadeDeControles> escalas_ = [] {
+        std::array<double, QuantidadeDeControles> um{};
+        um.fill(1);
+        return um;
+    }();
+    // The controls that come with the mouse, and the wait before they go again.
+    std::array<bool, QuantidadeDeControles> comORato_{};
+    QTimer ocultar_;
+    void ShowWithTheMouse();
     ScaledStyle* estilo_ = nullptr;
     QTimer relogio_;
     QMetaObject::Connection aoMudarFoco_;

@@ -274,3 +274,23 @@ void QtFormSurface::EndProgram()
 {
     janela_.End();
 }
+
+void QtFormSurface::SetFullScreen(bool inteira)
+{
+    if (inteira)
+        janela_.showFullScreen();
+    else
+        janela_.showNormal();
+}
+
+void QtFormSurface::SetControlVisibility(Controle controle, Visibilidade visibilidade)
+{
+    janela_.SetVisibility(controle, visibilidade);
+}
+
+void QtFormSurface::SetControlTypeScale(Controle controle, double fator)
+{
+    janela_.SetTypeScale(controle, fator);
+    if (mapa_.Logical())
+        janela_.ScaleFonts(TextScale());
+}

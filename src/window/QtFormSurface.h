@@ -41,6 +41,7 @@ public:
     void SetLogicalScale(float x1, float y1, float x2, float y2) override;
     void SetBackColor(Cor cor) override;
     void SetPersistentDrawing(bool ligado) override;
+    void SetFullScreen(bool inteira) override;
 
     // The drawing verbs go to the window's picture, painted into its kept image as they come.
     void Describe(const Meaning& m) override { picture_.Describe(m); }
@@ -78,6 +79,8 @@ public:
     void SetControlEnabled(Controle controle, bool habilitado) override;
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
+    void SetControlVisibility(Controle controle, Visibilidade visibilidade) override;
+    void SetControlTypeScale(Controle controle, double fator) override;
 
     std::string GetSetting(const std::string& chave, const std::string& padrao) override
     {

@@ -37,6 +37,8 @@ public:
     void SetLogicalScale(float x1, float y1, float x2, float y2) override;
     void SetBackColor(Cor cor) override;
     void SetPersistentDrawing(bool ligado) override;
+    bool telaInteira = false;
+    void SetFullScreen(bool inteira) override { telaInteira = inteira; }
 
 private:
     RegistroDeChamadas& registro_;
@@ -65,6 +67,10 @@ public:
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
     void SendKeys(const std::string& teclas) override;
+    std::map<Controle, Visibilidade> visibilidade;
+    std::map<Controle, double> escalaDoTipo;
+    void SetControlVisibility(Controle controle, Visibilidade v) override { visibilidade[controle] = v; }
+    void SetControlTypeScale(Controle controle, double fator) override { escalaDoTipo[controle] = fator; }
 
 private:
     RegistroDeChamadas& registro_;

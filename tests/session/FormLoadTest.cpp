@@ -89,6 +89,8 @@ TEST(FormLoad, LaysOutTheButtonsPlaybackTitleAndCreditsInLogicalUnits)
         "PlaceControl(lblExplicacao,1104,352,172,578)",
         "PlaceControl(cmdExportar,1104,940,172,30)",
         "SetControlBackColor(cmdExportar,16120575)",
+        "PlaceControl(cmdApresentar,20,940,80,32)",
+        "SetControlBackColor(cmdApresentar,16120575)",
         "PlaceControl(lblOrdem,10,6,120,35)",
         "PlaceControl(Label1,10,58,118,33)",
         "PlaceControl(txtOrdem,38,109,47,44)",

@@ -43,6 +43,7 @@ struct RecordingEvents : FormEvents {
     }
     void chkAdivinhar_Click() override { raised << "chkAdivinhar_Click"; }
     void cmdConferir_Click() override { raised << "cmdConferir_Click"; }
+    void cmdApresentar_Click() override { raised << "cmdApresentar_Click"; }
     void picQuadro_MouseDown(float x, float y) override { raised << QString("MouseDown %1 %2").arg(x).arg(y); }
     bool picQuadro_KeyDown(TeclaDoQuadro, int) override { return false; }
     qsizetype Count(const QString& handler) const { return raised.count(handler); }

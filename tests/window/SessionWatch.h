@@ -61,6 +61,7 @@ public:
     void Form_KeyDown(Tecla tecla, bool controle) override { Then([&] { w_.form.Form_KeyDown(tecla, controle); }); }
     void chkAdivinhar_Click() override { Then([&] { w_.form.chkAdivinhar_Click(); }); }
     void cmdConferir_Click() override { w_.form.cmdConferir_Click(); }
+    void cmdApresentar_Click() override { w_.form.cmdApresentar_Click(); }
     void picQuadro_MouseDown(float x, float y) override { Then([&] { w_.form.picQuadro_MouseDown(x, y); }); }
     bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override
     {
@@ -106,7 +107,7 @@ private:
         ++builtByOrder[static_cast<std::size_t>(n)];
         vistos_.clear();
         QString falha = FalhaDaGrade(e, n);
-        if (falha.isEmpty() && agora->NoFim() && !Explicando())
+        if (falha.isEmpty() && agora->NoFim() && !Explicando() && !w_.form.Apresentando())
             falha = QuadroChecks::QuadroFault(w_.window.Image(), w_.window.Drawing().ClientSize(), w_.form.Geometria(),
                                             n);
         if (falha.isEmpty() && QApplication::focusWidget() != w_.Control(Controle::picQuadro))
@@ -129,8 +130,9 @@ private:
     void CheckQuadro()
     {
         const Etapas* etapas = w_.form.Andamento().Modelo();
-        // The quiz's cursor and marks over the board are judged by the quiz's own tests.
-        if (!etapas || w_.form.Adivinhar().Ativo())
+        // The quiz's cursor and marks over the board, and the presentation's larger board, are
+        // judged by their own tests.
+        if (!etapas || w_.form.Adivinhar().Ativo() || w_.form.Apresentando())
             return;
         ++checks;
         const GeometriaDoQuadro& e = w_.form.Geometria();
