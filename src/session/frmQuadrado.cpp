@@ -35,7 +35,8 @@ constexpr Lugar Lugares[] = {
     {Controle::sldPasso, 1104, 248, 172, 26, false},
     {Controle::chkExplicar, 1104, 296, 172, 25, false},
     {Controle::chkAdivinhar, 1104, 322, 172, 25, false},
-    {Controle::lblExplicacao, 1104, 352, 172, 578, false},
+    {Controle::chkContraste, 1104, 348, 172, 25, false},
+    {Controle::lblExplicacao, 1104, 378, 172, 552, false},
     {Controle::cmdExportar, 1104, 940, 172, 30},
     // Where a 1280 x 1024 screen showed them, placed in twips.
     {Controle::lblOrdem, 10, 6, 120, 35, false},
@@ -46,6 +47,7 @@ constexpr Lugar Lugares[] = {
 
 constexpr const char* ChaveExplicar = "explicar";
 constexpr const char* ChaveAdivinhar = "adivinhar";
+constexpr const char* ChaveContraste = "contraste";
 
 }  // namespace
 
@@ -84,6 +86,9 @@ void frmQuadrado::Form_Load()
     controles_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
     desenho_.DefineExplicacao(explicar);
     controles_.SetCheckBoxValue(Controle::chkAdivinhar, ajustes_.GetSetting(ChaveAdivinhar, "0") == "1" ? 1 : 0);
+    const bool contraste = ajustes_.GetSetting(ChaveContraste, "0") == "1";
+    controles_.SetCheckBoxValue(Controle::chkContraste, contraste ? 1 : 0);
+    desenho_.DefinePaleta(PaletaDe(contraste));
     janela_.SetPersistentDrawing(true);
     DesenhaTextos();
 }
@@ -287,6 +292,14 @@ void frmQuadrado::chkAdivinhar_Click()
     FocoNoQuadro();
 }
 
+void frmQuadrado::chkContraste_Click()
+{
+    const bool contraste = controles_.CheckBoxValue(Controle::chkContraste) == 1;
+    ajustes_.SaveSetting(ChaveContraste, contraste ? "1" : "0");
+    desenho_.DefinePaleta(PaletaDe(contraste));
+    Form_Resize();
+}
+
 void frmQuadrado::picQuadro_MouseDown(float x, float y)
 {
     if (conferir_.Ativo())
@@ -330,7 +343,7 @@ void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.
     if (const Etapas* modelo = reproducao_.Modelo())
-        mensagens_.ExportQuadro(*modelo, desenho_.Explicando());
+        mensagens_.ExportQuadro(*modelo, desenho_.Explicando(), desenho_.Cores());
 }
 void frmQuadrado::cmdFechar_Click() { relogio_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }
