@@ -71,6 +71,7 @@ QString Mismatch(const QCommandLineParser& leitor, ExportJob::Format formato, co
     } kUsos[] = {
         {kStep, {F::Png, F::Svg, F::Pdf, F::Txt}, ToQString(Texto::ParaStep)},
         {kExplain, {F::Png, F::Svg, F::Pdf, F::Gif}, ToQString(Texto::ParaExplain)},
+        {kContrast, {F::Png, F::Svg, F::Pdf, F::Gif}, ToQString(Texto::ParaExplain)},
         {kSize, {F::Png, F::Svg, F::Gif}, ToQString(Texto::ParaSize)},
         {kBlanks, {F::Pdf}, QStringLiteral(".pdf")},
         {kPerPhase, {F::Gif}, QStringLiteral(".gif")},
@@ -184,6 +185,7 @@ int CommandLine::Run(int argc, char** argv)
     // The other numbers, each in the range the export dialog offers.
     ExportOptions opcoes;
     opcoes.explicar = leitor.isSet(kExplain);
+    opcoes.cores = PaletaDe(leitor.isSet(kContrast));
     opcoes.gifPorFase = leitor.isSet(kPerPhase);
     const struct {
         const QCommandLineOption& opcao;

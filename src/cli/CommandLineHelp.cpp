@@ -11,6 +11,7 @@ namespace CommandLineHelp {
 const QCommandLineOption kOrder(QStringLiteral("order"), ToQString(Texto::AjudaOrder), "N");
 const QCommandLineOption kStep(QStringLiteral("step"), ToQString(Texto::AjudaStep), "K");
 const QCommandLineOption kExplain(QStringLiteral("explain"), ToQString(Texto::AjudaExplain));
+const QCommandLineOption kContrast(QStringLiteral("contrast"), ToQString(Texto::AjudaContrast));
 const QCommandLineOption kSize(QStringLiteral("size"),
                                ToQString(Texto::AjudaSize, {{"minimo", QString::number(QuadroFiles::kMinSide)},
                                                             {"maximo", QString::number(QuadroFiles::kMaxSide)},
@@ -38,9 +39,8 @@ const QCommandLineOption kVersion(QStringList{"v", "version"}, ToQString(Texto::
 
 const QList<QCommandLineOption>& Options()
 {
-    static const QList<QCommandLineOption> opcoes = {kOrder,   kStep,  kExplain, kSize, kBlanks,
-                                                     kPerPhase, kSpeed, kExport,  kCheck, kHelp,
-                                                     kVersion};
+    static const QList<QCommandLineOption> opcoes = {kOrder,  kStep,   kExplain, kContrast, kSize, kBlanks,
+                                                     kPerPhase, kSpeed, kExport, kCheck,   kHelp, kVersion};
     return opcoes;
 }
 

@@ -7,7 +7,7 @@
 // The options of the command line, named in English, described in Portuguese.
 namespace CommandLineHelp {
 
-extern const QCommandLineOption kOrder, kStep, kExplain, kSize, kBlanks, kPerPhase, kSpeed, kExport, kCheck,
+extern const QCommandLineOption kOrder, kStep, kExplain, kContrast, kSize, kBlanks, kPerPhase, kSpeed, kExport, kCheck,
     kHelp, kVersion;
 
 // Every option, in the order the help lists them.

@@ -11,15 +11,17 @@ constexpr int kFinalHold = 300;
 
 }  // namespace
 
-ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo)
+ConstructionGif::ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo,
+                                 const Paleta& cores)
     : etapas_(etapas),
       centesimos_(std::max(2, 100 / std::clamp(quadrosPorSegundo, kMinSpeed, kMaxSpeed))),
       imagem_(etapas.Gravada().ordem, explicar, lado),
-      quadro_(imagem_.Drawing(), etapas.Gravada().ordem, explicar)
+      quadro_(imagem_.Drawing(), etapas.Gravada().ordem, explicar, cores),
+      escritor_(cores)
 {
     if (explicar) {
         const QuadroImage::Framing f = QuadroImage::FrameQuadro(etapas.Gravada().ordem, explicar, lado);
-        cenas_ = std::make_unique<SceneFrames>(etapas.Gravada().ordem, explicar, f.placement, f.image);
+        cenas_ = std::make_unique<SceneFrames>(etapas.Gravada().ordem, explicar, f.placement, f.image, cores);
         tamanho_ = f.image;
     }
     const Construcao& c = etapas_.Gravada();

@@ -20,7 +20,8 @@ public:
     // Frames per second of the animation, as the window's play speed.
     static constexpr int kMinSpeed = 1, kMaxSpeed = 50, kDefaultSpeed = 10;
 
-    ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo);
+    ConstructionGif(const Etapas& etapas, bool explicar, int lado, bool porFase, int quadrosPorSegundo,
+                    const Paleta& cores = PaletaProjetada);
 
     bool Begin(QIODevice& saida);
     // Draws and writes up to this many more frames; false, with Error(), when writing failed.

@@ -35,11 +35,11 @@ QString FilterFor(const QString& caminho)
 
 }  // namespace
 
-ExportDialog* ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool explicar)
+ExportDialog* ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool explicar, const Paleta& cores)
 {
     // Waiting for the answer is the dialog's own state, not a loop of its own: the window goes
     // on painting meanwhile.
-    auto* dialogo = new ExportDialog(janela, etapas, explicar);
+    auto* dialogo = new ExportDialog(janela, etapas, explicar, cores);
     connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
     // The run belongs to the window, which it outlives no longer than its last slice.
     connect(dialogo, &QDialog::accepted, dialogo, [dialogo] {
@@ -53,8 +53,8 @@ ExportDialog* ExportDialog::Open(QWidget& janela, const Etapas& etapas, bool exp
     return dialogo;
 }
 
-ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar)
-    : QDialog(&janela), janela_(janela), etapas_(etapas), explicar_(explicar), arquivo_(new QLineEdit),
+ExportDialog::ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar, const Paleta& cores)
+    : QDialog(&janela), janela_(janela), etapas_(etapas), explicar_(explicar), cores_(cores), arquivo_(new QLineEdit),
       lado_(new QSpinBox), folha_(new QCheckBox), lacunas_(new QSpinBox), quadros_(new QComboBox),
       velocidade_(new QSpinBox), aviso_(new QLabel)
 {
@@ -187,6 +187,7 @@ ExportOptions ExportDialog::Options() const
 {
     ExportOptions opcoes;
     opcoes.explicar = explicar_;
+    opcoes.cores = cores_;
     opcoes.lado = lado_->value();
     if (folha_->isChecked())
         opcoes.lacunas = lacunas_->value() / 100.0;

@@ -19,11 +19,13 @@ public:
     // Asks over the window, which takes no input meanwhile, and returns at once. Once answered,
     // the board as it stood when asked is exported: at once for a board, with progress and a
     // cancel button for a construction. The dialog goes when closed.
-    static ExportDialog* Open(QWidget& janela, const Etapas& etapas, bool explicar);
+    // The board keeps the palette it is shown in.
+    static ExportDialog* Open(QWidget& janela, const Etapas& etapas, bool explicar,
+                              const Paleta& cores = PaletaProjetada);
 
     // Offers what was chosen last time, even in an earlier run: a picture of the board in the
     // home folder on a first run.
-    ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar);
+    ExportDialog(QWidget& janela, const Etapas& etapas, bool explicar, const Paleta& cores = PaletaProjetada);
 
     QString Path() const;
     ExportOptions Options() const;
@@ -39,6 +41,7 @@ private:
     QWidget& janela_;
     Etapas etapas_;
     bool explicar_;
+    Paleta cores_;
     QLineEdit* arquivo_;
     QSpinBox* lado_;
     QCheckBox* folha_;

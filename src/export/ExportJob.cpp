@@ -112,7 +112,7 @@ bool ExportJob::Start()
         return Fail(ToQString(Texto::NaoFoiPossivelEscrever, {{"arquivo", caminho_}, {"motivo", Reason(arquivo_)}}));
     if (formato_ == Format::Gif) {
         gif_ = std::make_unique<ConstructionGif>(etapas_, opcoes_.explicar, opcoes_.lado, opcoes_.gifPorFase,
-                                                 opcoes_.gifVelocidade);
+                                                 opcoes_.gifVelocidade, opcoes_.cores);
         if (!gif_->Begin(arquivo_))
             return Fail(ToQString(Texto::NaoFoiPossivelEscrever, {{"arquivo", caminho_}, {"motivo", gif_->Error()}}));
     }
@@ -128,9 +128,9 @@ bool ExportJob::WriteAtOnce()
     memoria.open(QIODevice::WriteOnly);
     bool feito = false;
     switch (*formato_) {
-    case Format::Png: feito = QuadroFiles::Png(etapas_, opcoes_.explicar, opcoes_.lado).save(&memoria, "PNG"); break;
-    case Format::Svg: feito = QuadroFiles::WriteSvg(memoria, etapas_, opcoes_.explicar, opcoes_.lado); break;
-    case Format::Pdf: feito = QuadroFiles::WritePdf(memoria, etapas_, opcoes_.explicar, opcoes_.lacunas); break;
+    case Format::Png: feito = QuadroFiles::Png(etapas_, opcoes_.explicar, opcoes_.lado, opcoes_.cores).save(&memoria, "PNG"); break;
+    case Format::Svg: feito = QuadroFiles::WriteSvg(memoria, etapas_, opcoes_.explicar, opcoes_.lado, opcoes_.cores); break;
+    case Format::Pdf: feito = QuadroFiles::WritePdf(memoria, etapas_, opcoes_.explicar, opcoes_.lacunas, opcoes_.cores); break;
     case Format::Txt: feito = memoria.write(QuadroFiles::Text(etapas_)) >= 0; break;
     case Format::Gif: break;
     }

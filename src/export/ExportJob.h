@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Etapas.h"
+#include "Paleta.h"
 
 class ConstructionGif;
 
@@ -18,6 +19,8 @@ struct ExportOptions {
     std::optional<double> lacunas;
     bool gifPorFase = false;
     int gifVelocidade = 10;  // frames a second
+    // The colours of the board and its marks.
+    Paleta cores = PaletaProjetada;
 };
 
 // Saving the board as it stands, or its whole construction, into one file whose kind its

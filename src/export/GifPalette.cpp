@@ -1,6 +1,5 @@
 #include "GifPalette.h"
 
-#include "DesenhoExplicacao.h"
 #include "QtConversions.h"
 
 #include <algorithm>
@@ -16,48 +15,49 @@ QRgb Mix(QRgb a, QRgb b, int passo, int passos)
 
 }  // namespace
 
+QList<QRgb> GifPalette::ColoursOf(const Paleta& p)
+{
+    const QRgb tipo = ToQColor(p.numeros).rgb(), fundo = ToQColor(p.fundo).rgb(), quadro = ToQColor(p.quadro).rgb();
+    QList<QRgb> cores = {fundo, tipo, quadro, ToQColor(p.moldura).rgb()};
+    // The type on the board and on the background.
+    for (int i = 1; i < 64; ++i)
+        cores.append(Mix(tipo, quadro, i, 64));
+    for (int i = 1; i < 48; ++i)
+        cores.append(Mix(tipo, fundo, i, 48));
+    for (int r = 0; r < 5; ++r)
+        for (int g = 0; g < 5; ++g)
+            for (int b = 0; b < 5; ++b)
+                cores.append(qRgb(r * 255 / 4, g * 255 / 4, b * 255 / 4));
+    // The explanation's marks as drawn, and the type over the shaded diagonal cells.
+    for (Cor cor : CoresDaExplicacao(p))
+        cores.append(ToQColor(cor).rgb());
+    const QRgb diagonal = ToQColor(p.diagonal).rgb();
+    for (int i = 1; i < 8; ++i)
+        cores.append(Mix(tipo, diagonal, i, 8));
+    while (cores.size() < 256)
+        cores.append(fundo);
+    return cores;
+}
+
 const QList<QRgb>& GifPalette::Colours()
 {
-    static const QList<QRgb> paleta = [] {
-        const QRgb preto = qRgb(0, 0, 0), branco = qRgb(255, 255, 255), quadro = qRgb(255, 230, 200);
-        QList<QRgb> cores = {branco, preto, quadro, qRgb(0, 140, 100)};
-        // Black type on the board and on white.
-        for (int i = 1; i < 64; ++i)
-            cores.append(Mix(preto, quadro, i, 64));
-        for (int i = 1; i < 48; ++i)
-            cores.append(Mix(preto, branco, i, 48));
-        for (int r = 0; r < 5; ++r)
-            for (int g = 0; g < 5; ++g)
-                for (int b = 0; b < 5; ++b)
-                    cores.append(qRgb(r * 255 / 4, g * 255 / 4, b * 255 / 4));
-        // The explanation's marks as drawn, and black type over the shaded diagonal cells.
-        for (Cor cor : CoresDaExplicacao())
-            cores.append(ToQColor(cor).rgb());
-        const QRgb diagonal = ToQColor(CorDiagonal).rgb();
-        for (int i = 1; i < 8; ++i)
-            cores.append(Mix(preto, diagonal, i, 8));
-        while (cores.size() < 256)
-            cores.append(branco);
-        return cores;
-    }();
-    return paleta;
+    static const QList<QRgb> tabela = ColoursOf(PaletaProjetada);
+    return tabela;
 }
 
-unsigned char GifPalette::Unused()
+GifPalette::GifPalette(const Paleta& cores) : tabela_(ColoursOf(cores)), livre_(0)
 {
-    static const unsigned char indice = [] {
-        const QList<QRgb>& paleta = Colours();
-        for (qsizetype i = paleta.size() - 1; i > 0; --i)
-            if (paleta.indexOf(paleta[i]) < i)
-                return static_cast<unsigned char>(i);
-        return static_cast<unsigned char>(paleta.size() - 1);
-    }();
-    return indice;
+    livre_ = static_cast<unsigned char>(tabela_.size() - 1);
+    for (qsizetype i = tabela_.size() - 1; i > 0; --i)
+        if (tabela_.indexOf(tabela_[i]) < i) {
+            livre_ = static_cast<unsigned char>(i);
+            break;
+        }
 }
 
-unsigned char GifPalette::Nearest(QRgb cor)
+unsigned char GifPalette::Nearest(QRgb cor) const
 {
-    const QList<QRgb>& paleta = Colours();
+    const QList<QRgb>& paleta = tabela_;
     int melhor = 0, menor = INT_MAX;
     for (int i = 0; i < paleta.size(); ++i) {
         const int dr = qRed(cor) - qRed(paleta[i]), dg = qGreen(cor) - qGreen(paleta[i]),

@@ -6,24 +6,34 @@
 #include <optional>
 #include <utility>
 
-// The one colour table of every GIF the program writes, and the matching of a picture's colours
+#include "Paleta.h"
+
+// The colour table of a GIF of a board in a palette, and the matching of a picture's colours
 // to it.
 class GifPalette {
 public:
-    // The board's own colours, the shades of its antialiased type on the board, on white and on
-    // the shaded diagonals, the explanation's marks, and a spread of the rest for whatever else
-    // is drawn: 256 entries.
+    explicit GifPalette(const Paleta& cores = PaletaProjetada);
+
+    // The board's own colours, the shades of its antialiased type on the board, on the
+    // background and on the shaded diagonals, the explanation's marks, and a spread of the rest
+    // for whatever else is drawn: 256 entries.
+    static QList<QRgb> ColoursOf(const Paleta& cores);
+    // The table of the designed look.
     static const QList<QRgb>& Colours();
+    const QList<QRgb>& Table() const { return tabela_; }
 
     // An entry that no colour is matched to, being the same as one before it: a frame's
     // see-through pixels.
-    static unsigned char Unused();
+    unsigned char Unused() const { return livre_; }
 
     // The entry nearest to a colour.
     unsigned char Index(QRgb cor);
 
 private:
-    static unsigned char Nearest(QRgb cor);
+    unsigned char Nearest(QRgb cor) const;
+
+    QList<QRgb> tabela_;
+    unsigned char livre_;
 
     // Colours already matched; a board uses a few hundred at most.
     QHash<QRgb, unsigned char> achadas_;

@@ -20,7 +20,7 @@ int WriteToDevice(GifFileType* gif, const GifByteType* dados, int tamanho)
 
 }  // namespace
 
-GifWriter::GifWriter() : transparente_(GifPalette::Unused()), lzw_(transparente_) {}
+GifWriter::GifWriter(const Paleta& cores) : paleta_(cores), transparente_(paleta_.Unused()), lzw_(transparente_) {}
 
 GifWriter::~GifWriter()
 {
@@ -45,7 +45,7 @@ bool GifWriter::Begin(QIODevice& saida, QSize tamanho)
         return Failed(codigo);
     EGifSetGifVersion(gif_, true);
 
-    const QList<QRgb>& paleta = GifPalette::Colours();
+    const QList<QRgb>& paleta = paleta_.Table();
     GifColorType cores[256];
     for (int i = 0; i < 256; ++i)
         cores[i] = {GifByteType(qRed(paleta[i])), GifByteType(qGreen(paleta[i])), GifByteType(qBlue(paleta[i]))};

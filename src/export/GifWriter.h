@@ -21,7 +21,8 @@ struct GifFileType;
 // large one takes no more memory than the rows being written.
 class GifWriter {
 public:
-    GifWriter();
+    // A GIF whose colour table is made for a board in this palette.
+    explicit GifWriter(const Paleta& cores = PaletaProjetada);
     GifWriter(const GifWriter&) = delete;
     GifWriter& operator=(const GifWriter&) = delete;
     ~GifWriter();

@@ -46,15 +46,15 @@ QString Title(const Etapas& etapas)
 
 namespace QuadroFiles {
 
-QImage Png(const Etapas& etapas, bool explicar, int lado)
+QImage Png(const Etapas& etapas, bool explicar, int lado, const Paleta& cores)
 {
     const std::int16_t ordem = etapas.Gravada().ordem;
     QuadroImage imagem(ordem, explicar, lado);
-    QuadroAvulso(imagem.Drawing(), ordem, explicar).Desenha(etapas);
+    QuadroAvulso(imagem.Drawing(), ordem, explicar, cores).Desenha(etapas);
     return imagem.Image();
 }
 
-bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado)
+bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado, const Paleta& cores)
 {
     const std::int16_t ordem = etapas.Gravada().ordem;
     const QRectF ext = Logical(ExtentOf(ordem, explicar));
@@ -69,12 +69,13 @@ bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado)
         return false;
     const double margem = ext.width() / 100;
     SceneRecorder quadro;
-    QuadroAvulso(quadro, ordem, explicar).Desenha(etapas);
+    QuadroAvulso(quadro, ordem, explicar, cores).Desenha(etapas);
     ScenePainter(pintor, ext.adjusted(-margem, -margem, margem, margem), QRectF(0, 0, lado, lado)).Paint(quadro.Recorded());
     return pintor.end();
 }
 
-bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas)
+bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas,
+              const Paleta& cores)
 {
     const std::int16_t ordem = etapas.Gravada().ordem;
     QPdfWriter pdf(&saida);
@@ -105,7 +106,7 @@ bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::option
     }
     const QRectF ext = Logical(ExtentOf(ordem, explicar && !lacunas));
     SceneRecorder cena;
-    QuadroAvulso quadro(cena, ordem, explicar && !lacunas);
+    QuadroAvulso quadro(cena, ordem, explicar && !lacunas, cores);
     if (lacunas) {
         const std::vector<bool> mostra = CasasDaFicha(ordem, *lacunas);
         quadro.DesenhaLacunado(etapas,

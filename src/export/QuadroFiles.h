@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Etapas.h"
+#include "Paleta.h"
 
 class QIODevice;
 
@@ -17,12 +18,14 @@ constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
 // Shares of a worksheet's cells left blank, in percent, that the program offers.
 constexpr int kMinBlanks = 10, kMaxBlanks = 90, kDefaultBlanks = 40;
 
-QImage Png(const Etapas& etapas, bool explicar, int lado);
+QImage Png(const Etapas& etapas, bool explicar, int lado, const Paleta& cores = PaletaProjetada);
 // Every number of the board as text, on lado x lado pixels of the viewer's.
-bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado);
+bool WriteSvg(QIODevice& saida, const Etapas& etapas, bool explicar, int lado,
+              const Paleta& cores = PaletaProjetada);
 // One page for printing: a title and the board; as a worksheet, the finished square with the
 // share of its cells given left blank, the same ones each time, and room for a name.
-bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas);
+bool WritePdf(QIODevice& saida, const Etapas& etapas, bool explicar, std::optional<double> lacunas,
+              const Paleta& cores = PaletaProjetada);
 // The square as rows of numbers, an empty cell as a dot.
 QByteArray Text(const Etapas& etapas);
 

@@ -45,8 +45,9 @@ bool PaintedWhole(const SceneItem& item)
 
 }  // namespace
 
-SceneFrames::SceneFrames(std::int16_t ordem, bool explicar, const PixelPlacement& placement, QSize tamanho)
-    : ordem_(ordem), explicar_(explicar), placement_(placement), tamanho_(tamanho), painter_(canvas_, placement)
+SceneFrames::SceneFrames(std::int16_t ordem, bool explicar, const PixelPlacement& placement, QSize tamanho,
+                         const Paleta& cores)
+    : ordem_(ordem), explicar_(explicar), cores_(cores), placement_(placement), tamanho_(tamanho), painter_(canvas_, placement)
 {
     canvas_.Resize(QSize(1, 1), 1, QPointF(96, 96));
     canvas_.Fill(Qt::white);
@@ -134,7 +135,7 @@ bool SceneFrames::WriteBand(const Scene& cena, const std::vector<QRect>& limites
 bool SceneFrames::Write(const Etapas& etapas, GifWriter& escritor, int centesimos)
 {
     SceneRecorder gravador;
-    QuadroAvulso(gravador, ordem_, explicar_).Desenha(etapas);
+    QuadroAvulso(gravador, ordem_, explicar_, cores_).Desenha(etapas);
     Scene cena = gravador.Recorded();
     painter_.Place(placement_);
     std::vector<QRect> limites = painter_.Bounds(cena);

@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "Etapas.h"
+#include "Paleta.h"
 #include "Scene.h"
 #include "ScenePainter.h"
 
@@ -22,7 +23,8 @@ class GifWriter;
 // little memory.
 class SceneFrames {
 public:
-    SceneFrames(std::int16_t ordem, bool explicar, const PixelPlacement& placement, QSize tamanho);
+    SceneFrames(std::int16_t ordem, bool explicar, const PixelPlacement& placement, QSize tamanho,
+                const Paleta& cores = PaletaProjetada);
     SceneFrames(const SceneFrames&) = delete;
     SceneFrames& operator=(const SceneFrames&) = delete;
 
@@ -42,6 +44,7 @@ private:
 
     std::int16_t ordem_;
     bool explicar_;
+    Paleta cores_;
     PixelPlacement placement_;
     QSize tamanho_;
     Canvas canvas_;

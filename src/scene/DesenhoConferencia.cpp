@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr Cor Preto = Rgb(0, 0, 0);
-constexpr Cor Branco = Rgb(255, 255, 255);
-
 float F(double valor) { return static_cast<float>(valor); }
 
 // The right edge of what any board and its sums may take in the window, its focus frame inside.
@@ -61,14 +58,15 @@ void DesenhoConferencia::Desenha(const QuadroAConferir& quadro, std::optional<Ce
     const DesenhoQuadro::Retangulo r = Extensao();
     superficie_.Describe({Shows::Background});
     superficie_.SetLineWidth(2);
-    superficie_.SetFillColor(Branco);
+    const Paleta& cores = desenho_.Cores();
+    superficie_.SetFillColor(cores.fundo);
     superficie_.SetFillStyle(0);
-    superficie_.DrawBox(r.x1, r.y1, r.x2, r.y2, Branco);
+    superficie_.DrawBox(r.x1, r.y1, r.x2, r.y2, cores.fundo);
     superficie_.SetFillStyle(1);
     desenho_.DesenhaVazio(Geometria());
 
     superficie_.SetFontName("ARIAL");
-    superficie_.SetForeColor(Preto);
+    superficie_.SetForeColor(cores.numeros);
     const int n = quadro.ordem;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
@@ -87,8 +85,8 @@ void DesenhoConferencia::Desenha(const QuadroAConferir& quadro, std::optional<Ce
         Somas(*conferencia);
     }
     if (cursor)
-        MarcasDoAluno(superficie_, Geometria()).Cursor(*cursor);
-    superficie_.SetForeColor(Preto);
+        MarcasDoAluno(superficie_, Geometria(), cores).Cursor(*cursor);
+    superficie_.SetForeColor(cores.numeros);
     superficie_.SetLineWidth(2);
     superficie_.Describe({});
 }
@@ -122,8 +120,8 @@ void DesenhoConferencia::MarcaFora(Celula celula, int valor)
     const float y1 = F(c.y2) - std::max(3.5f, faixa * 0.3f), y2 = y1 - std::max(2.5f, faixa * 0.3f);
     const float x1 = F(c.x1) + lado / 5, x2 = F(c.x2) - lado / 5;
     superficie_.Describe({Shows::OutOfRange, celula.row, celula.column, valor});
-    superficie_.DrawLine(x1, y1, x2, y1, CorForaDoIntervalo);
-    superficie_.DrawLine(x1, y2, x2, y2, CorForaDoIntervalo);
+    superficie_.DrawLine(x1, y1, x2, y1, desenho_.Cores().foraDoIntervalo);
+    superficie_.DrawLine(x1, y2, x2, y2, desenho_.Cores().foraDoIntervalo);
 }
 
 void DesenhoConferencia::MarcaRepetido(Celula celula, int valor)
@@ -137,8 +135,8 @@ void DesenhoConferencia::MarcaRepetido(Celula celula, int valor)
     for (const float x : {x1, x2})
         for (const float y : {y1, y2}) {
             const float sx = x == x1 ? 1.0f : -1.0f, sy = y == y1 ? 1.0f : -1.0f;
-            superficie_.DrawLine(x, y, x + sx * braco, y, CorRepetido);
-            superficie_.DrawLine(x, y, x, y + sy * braco, CorRepetido);
+            superficie_.DrawLine(x, y, x + sx * braco, y, desenho_.Cores().repetido);
+            superficie_.DrawLine(x, y, x, y + sy * braco, desenho_.Cores().repetido);
         }
 }
 
@@ -154,10 +152,10 @@ void DesenhoConferencia::MarcaVazia(Celula celula)
     superficie_.Describe({Shows::Empty, celula.row, celula.column});
     for (int k = 0; k < tracos; ++k) {
         const float a = x1 + F(2 * k) * passo, b = a + passo;
-        superficie_.DrawLine(a, y1, b, y1, CorVazia);
-        superficie_.DrawLine(a, y2, b, y2, CorVazia);
+        superficie_.DrawLine(a, y1, b, y1, desenho_.Cores().vazia);
+        superficie_.DrawLine(a, y2, b, y2, desenho_.Cores().vazia);
         const float v = y1 + F(2 * k) * passo, w = v + passo;
-        superficie_.DrawLine(x1, v, x1, w, CorVazia);
-        superficie_.DrawLine(x2, v, x2, w, CorVazia);
+        superficie_.DrawLine(x1, v, x1, w, desenho_.Cores().vazia);
+        superficie_.DrawLine(x2, v, x2, w, desenho_.Cores().vazia);
     }
 }

@@ -17,6 +17,8 @@ public:
 
     // Cells, type and room for the sums of a board of order 3..30.
     void DefineOrdem(int ordem);
+    // The colours of the board, its marks and sums from the next drawing on.
+    void DefinePaleta(const Paleta& paleta) { desenho_.DefinePaleta(paleta); }
     // Where the cells lie, for a click to find its cell.
     const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
     // What the board and its sums take: the area to wipe, and the focus frame's inside.
@@ -45,8 +47,8 @@ private:
     float salaDaSoma_ = 0;
 };
 
-// The colours of a check's marks; each mark has its shape besides.
-constexpr Cor CorForaDoIntervalo = Rgb(200, 0, 0);
-constexpr Cor CorRepetido = Rgb(160, 0, 150);
-constexpr Cor CorVazia = Rgb(190, 105, 0);
-constexpr Cor CorSomaErrada = Rgb(200, 0, 0);
+// The designed look's colours of a check's marks; each mark has its shape besides.
+constexpr Cor CorForaDoIntervalo = PaletaProjetada.foraDoIntervalo;
+constexpr Cor CorRepetido = PaletaProjetada.repetido;
+constexpr Cor CorVazia = PaletaProjetada.vazia;
+constexpr Cor CorSomaErrada = PaletaProjetada.somaErrada;

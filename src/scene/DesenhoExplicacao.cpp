@@ -10,16 +10,10 @@
 
 namespace {
 
-constexpr Cor Preto = Rgb(0, 0, 0);
-// The cells just written, one or an exchange's two: a full outline. The cell the walk tried and
-// found taken: corner brackets. A walk leaving the board: arrows outside it.
-constexpr Cor CorAtual = Rgb(0, 70, 200);
-constexpr Cor CorOutra = Rgb(200, 20, 20);
-// Cells of the 4 x 4 blocks' diagonals (CorDiagonal): a lighter fill and a stroke across the
+// The shapes besides the colours: the cells just written, one or an exchange's two, a full
+// outline; the cell the walk tried and found taken, corner brackets; a walk leaving the board,
+// arrows outside it; the cells of the 4 x 4 blocks' diagonals, a fill and a stroke across the
 // bottom-right corner, below the number's baseline and right of its last digit.
-constexpr Cor CorTracoDiagonal = Rgb(110, 50, 170);
-constexpr Cor CorL = Rgb(0, 120, 60), CorU = Rgb(185, 95, 0), CorX = Rgb(130, 30, 150);
-constexpr Cor CorMagica = Rgb(0, 115, 55), CorOutraSoma = Rgb(105, 105, 105), CorLigacao = Rgb(150, 150, 150);
 
 float F(int valor) { return static_cast<float>(valor); }
 
@@ -34,13 +28,16 @@ float LarguraDoNumero(int valor, float pontos)
 
 }  // namespace
 
-DesenhoExplicacao::DesenhoExplicacao(DrawingSurface& superficie) : superficie_(superficie) {}
+DesenhoExplicacao::DesenhoExplicacao(DrawingSurface& superficie, const Paleta& cores)
+    : superficie_(superficie), cores_(cores)
+{
+}
 
-Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, Cor corDoQuadro)
+Cor DesenhoExplicacao::CorDaCelula(int n, int i, int j, const Paleta& cores)
 {
     return ClasseDaOrdem(static_cast<std::int16_t>(n)) == ClasseOrdem::DuplamentePar && CelulaDiagonal(i, j)
-               ? CorDiagonal
-               : corDoQuadro;
+               ? cores.diagonal
+               : cores.quadro;
 }
 
 void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapas)
@@ -51,7 +48,7 @@ void DesenhoExplicacao::Desenha(const GeometriaExplicada& g, const Etapas& etapa
     MarcasDoPasso(g, etapas);
     Regua(g);
     SomasAoLado(g, etapas);
-    superficie_.SetForeColor(Preto);
+    superficie_.SetForeColor(cores_.numeros);
     superficie_.Describe({});
 }
 
@@ -65,7 +62,7 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
                 if (CelulaDiagonal(i, j)) {
                     superficie_.Describe({Shows::Pattern, i, j});
                     const float x = F(g.esquerda + j * g.lado) - 2, y = F(g.topo + i * g.lado) - 2;
-                    superficie_.DrawLine(x - t, y, x, y - t, CorTracoDiagonal);
+                    superficie_.DrawLine(x - t, y, x, y - t, cores_.tracoDiagonal);
                 }
         return;
     }
@@ -80,7 +77,7 @@ void DesenhoExplicacao::Padrao(const GeometriaExplicada& g, const Etapas& etapas
         superficie_.Describe({Shows::Block, p->motivo.blocoLinha, p->motivo.blocoColuna});
         const float x = F(g.esquerda + (2 * p->motivo.blocoColuna - 2) * g.lado);
         const float y = F(g.topo + (2 * p->motivo.blocoLinha - 2) * g.lado);
-        Cantoneiras(x + 2, y + 2, x + F(2 * g.lado) - 2, y + F(2 * g.lado) - 2, F(g.lado) / 2, CorAtual);
+        Cantoneiras(x + 2, y + 2, x + F(2 * g.lado) - 2, y + F(2 * g.lado) - 2, F(g.lado) / 2, cores_.atual);
     }
 }
 
@@ -92,8 +89,8 @@ void DesenhoExplicacao::Regua(const GeometriaExplicada& g)
     superficie_.Describe({Shows::Grid});
     for (int k = 0; k <= g.n; ++k) {
         const float a = F(g.esquerda + k * g.lado), b = F(g.topo + k * g.lado);
-        superficie_.DrawLine(a, F(g.topo), a, g.Base(), Preto);
-        superficie_.DrawLine(F(g.esquerda), b, g.Direita(), b, Preto);
+        superficie_.DrawLine(a, F(g.topo), a, g.Base(), cores_.grade);
+        superficie_.DrawLine(F(g.esquerda), b, g.Direita(), b, cores_.grade);
     }
 }
 
@@ -107,17 +104,17 @@ void DesenhoExplicacao::Letra(const GeometriaExplicada& g, int blocoLinha, int b
     superficie_.Describe({Shows::Pattern, blocoLinha, blocoColuna, letra});
     switch (letra) {
     case 'L':
-        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, CorL);
-        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, CorL);
+        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, cores_.letraL);
+        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, cores_.letraL);
         break;
     case 'U':
-        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, CorU);
-        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, CorU);
-        superficie_.DrawLine(cx + h, cy + v, cx + h, cy - v, CorU);
+        superficie_.DrawLine(cx - h, cy - v, cx - h, cy + v, cores_.letraU);
+        superficie_.DrawLine(cx - h, cy + v, cx + h, cy + v, cores_.letraU);
+        superficie_.DrawLine(cx + h, cy + v, cx + h, cy - v, cores_.letraU);
         break;
     case 'X':
-        superficie_.DrawLine(cx - h, cy - v, cx + h, cy + v, CorX);
-        superficie_.DrawLine(cx + h, cy - v, cx - h, cy + v, CorX);
+        superficie_.DrawLine(cx - h, cy - v, cx + h, cy + v, cores_.letraX);
+        superficie_.DrawLine(cx + h, cy - v, cx - h, cy + v, cores_.letraX);
         break;
     default: break;
     }
@@ -131,7 +128,7 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
     // Both cells of an exchange are written in the step: both are outlined.
     p->ParaCadaEscrita([&](const Escrita& e) {
         superficie_.Describe({Shows::Written, e.linha, e.coluna, e.valor});
-        Contorno(g, e.linha, e.coluna, CorAtual);
+        Contorno(g, e.linha, e.coluna, cores_.atual);
     });
     const Motivo& m = p->motivo;
     const float braco = F(g.lado) / 4;
@@ -139,7 +136,7 @@ void DesenhoExplicacao::MarcasDoPasso(const GeometriaExplicada& g, const Etapas&
     case Regra::OcupadaDesce: {
         superficie_.Describe({Shows::Tried, m.outraLinha, m.outraColuna});
         const float x = F(g.esquerda + (m.outraColuna - 1) * g.lado), y = F(g.topo + (m.outraLinha - 1) * g.lado);
-        Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, CorOutra);
+        Cantoneiras(x + 3, y + 3, x + F(g.lado) - 3, y + F(g.lado) - 3, braco, cores_.outra);
         break;
     }
     case Regra::AtravessaTopo:
@@ -172,7 +169,7 @@ void DesenhoExplicacao::PasseioDosBlocos(const GeometriaExplicada& g, const Etap
         superficie_.Describe({Shows::Tried, tentado.linha, tentado.coluna});
         const float x = F(g.esquerda + 2 * (tentado.coluna - 1) * g.lado);
         const float y = F(g.topo + 2 * (tentado.linha - 1) * g.lado);
-        Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, CorOutra);
+        Cantoneiras(x + 3, y + 3, x + F(2 * g.lado) - 3, y + F(2 * g.lado) - 3, F(g.lado) / 2, cores_.outra);
         break;
     }
     case Regra::AtravessaTopo:
@@ -191,15 +188,15 @@ void DesenhoExplicacao::SaiPeloTopo(const GeometriaExplicada& g, float x)
 {
     // Out over the top at x, in again from below at x into the bottom row.
     const float fora = ForaDaMoldura, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
-    Seta(x + fora, F(g.topo) - fora, x + avanco, F(g.topo) - avanco, ponta, CorOutra);
-    Seta(x - avanco, g.Base() + avanco, x - fora, g.Base() + fora, ponta, CorOutra);
+    Seta(x + fora, F(g.topo) - fora, x + avanco, F(g.topo) - avanco, ponta, cores_.outra);
+    Seta(x - avanco, g.Base() + avanco, x - fora, g.Base() + fora, ponta, cores_.outra);
 }
 
 void DesenhoExplicacao::SaiPelaDireita(const GeometriaExplicada& g, float y)
 {
     const float fora = ForaDaMoldura, avanco = g.margem - 2, ponta = std::max(4.0f, g.margem / 3);
-    Seta(g.Direita() + fora, y - fora, g.Direita() + avanco, y - avanco, ponta, CorOutra);
-    Seta(F(g.esquerda) - avanco, y + avanco, F(g.esquerda) - fora, y + fora, ponta, CorOutra);
+    Seta(g.Direita() + fora, y - fora, g.Direita() + avanco, y - avanco, ponta, cores_.outra);
+    Seta(F(g.esquerda) - avanco, y + avanco, F(g.esquerda) - fora, y + fora, ponta, cores_.outra);
 }
 
 void DesenhoExplicacao::Contorno(const GeometriaExplicada& g, int i, int j, Cor cor)
@@ -259,9 +256,9 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     const Meaning anti{Shows::AntidiagonalSum, 0, 0, s.antidiagonal, s.antidiagonal == alvo};
     const Meaning diagonal{Shows::DiagonalSum, 0, 0, s.diagonal, s.diagonal == alvo};
     superficie_.Describe(anti);
-    superficie_.DrawLine(g.Direita() + fora, F(g.topo) - fora, g.Direita() + d, F(g.topo) - d, CorLigacao);
+    superficie_.DrawLine(g.Direita() + fora, F(g.topo) - fora, g.Direita() + d, F(g.topo) - d, cores_.ligacao);
     superficie_.Describe(diagonal);
-    superficie_.DrawLine(g.Direita() + fora, g.Base() + fora, g.Direita() + d, g.Base() + d, CorLigacao);
+    superficie_.DrawLine(g.Direita() + fora, g.Base() + fora, g.Direita() + d, g.Base() + d, cores_.ligacao);
     superficie_.Describe(anti);
     Soma(xSomas, F(g.topo) - g.margem - g.alturaDaLinha, s.antidiagonal, s.antidiagonal == alvo,
          LarguraDoNumero(s.antidiagonal, g.pontos), g.alturaDaLinha);
@@ -269,7 +266,7 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
     Soma(xSomas, g.Base() + g.margem, s.diagonal, s.diagonal == alvo, LarguraDoNumero(s.diagonal, g.pontos), g.alturaDaLinha);
 
     superficie_.Describe({Shows::MagicSum, 0, 0, alvo});
-    superficie_.SetForeColor(Preto);
+    superficie_.SetForeColor(cores_.numeros);
     superficie_.SetTextX(F(g.esquerda));
     superficie_.SetTextY(F(g.topo) - g.margem - g.alturaDaLinha);
     superficie_.PrintLine(Preenche(Texto::SomaMagica, {{"soma", std::to_string(alvo)}}));
@@ -279,17 +276,10 @@ void DesenhoExplicacao::SomasAoLado(const GeometriaExplicada& g, const Etapas& e
 void DesenhoExplicacao::Soma(float x, float y, int valor, bool magica, float largura, float altura)
 {
     // A sum that reaches the target is boxed as well as coloured.
-    superficie_.SetForeColor(magica ? CorMagica : CorOutraSoma);
+    superficie_.SetForeColor(magica ? cores_.somaMagica : cores_.somaOutra);
     superficie_.SetTextX(x);
     superficie_.SetTextY(y);
     superficie_.PrintLine(std::to_string(valor));
     if (magica)
-        superficie_.DrawBox(x - 2, y, x + largura + 2, y + altura, CorMagica);
-}
-
-std::span<const Cor> CoresDaExplicacao()
-{
-    static constexpr Cor cores[] = {CorAtual, CorOutra,  CorDiagonal, CorTracoDiagonal, CorL,
-                                    CorU,     CorX,      CorMagica,   CorOutraSoma,     CorLigacao};
-    return cores;
+        superficie_.DrawBox(x - 2, y, x + largura + 2, y + altura, cores_.somaMagica);
 }

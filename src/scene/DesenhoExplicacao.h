@@ -1,10 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "Desenho.h"
 #include "Etapas.h"
 #include "DrawingSurface.h"
+#include "Paleta.h"
 
 // A point of type in logical units, as the window scales text with the layout; digits are
 // 0.556 of the type's size wide in the faces the board uses.
@@ -39,10 +38,11 @@ struct GeometriaExplicada {
 // corners and edges, clear of the numbers, and each kind has its own shape besides its colour.
 class DesenhoExplicacao {
 public:
-    explicit DesenhoExplicacao(DrawingSurface& superficie);
+    explicit DesenhoExplicacao(DrawingSurface& superficie, const Paleta& cores = PaletaProjetada);
 
+    void DefinePaleta(const Paleta& cores) { cores_ = cores; }
     // The pattern's fill for an empty or written cell, or the board colour.
-    static Cor CorDaCelula(int n, int i, int j, Cor corDoQuadro);
+    static Cor CorDaCelula(int n, int i, int j, const Paleta& cores);
     void Desenha(const GeometriaExplicada& g, const Etapas& etapas);
 
 private:
@@ -63,10 +63,5 @@ private:
     void Soma(float x, float y, int valor, bool magica, float largura, float altura);
 
     DrawingSurface& superficie_;
+    Paleta cores_;
 };
-
-// The fill of the cells that the exchanges of an order divisible by 4 change; numbers stand on it.
-constexpr Cor CorDiagonal = Rgb(214, 226, 255);
-// Every colour the explanation draws in besides black and the board's own: a GIF's colour table
-// holds them exactly, so that the marks keep their colours in an animation too.
-std::span<const Cor> CoresDaExplicacao();

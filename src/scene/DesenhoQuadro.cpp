@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr Cor Preto = Rgb(0, 0, 0);
-constexpr Cor Branco = Rgb(255, 255, 255);
-constexpr Cor CorDaMoldura = Rgb(0, 140, 100);
-
 // Cell side and type size by order class; a number is centred in its cell by its ink.
 // Type scales with the window, the lines' two pixels do not: on an 800 x 600 screen a 30-unit
 // cell keeps 14 pixels between its lines, two or more either side of a three-digit number.
@@ -34,22 +30,28 @@ float F(int valor) { return static_cast<float>(valor); }
 // board's frame leaves no such room beside the widest boards.
 constexpr float FolgaDoFoco = 10;
 
-void FundoBranco(DrawingSurface& superficie, float x1, float y1, float x2, float y2)
+void Fundo(DrawingSurface& superficie, const Paleta& cores, float x1, float y1, float x2, float y2)
 {
     superficie.Describe({Shows::Background});
     // Every stroke here sets the width it is drawn with: what was drawn before leaves nothing.
     superficie.SetLineWidth(2);
-    superficie.SetFillColor(Branco);
+    superficie.SetFillColor(cores.fundo);
     superficie.SetFillStyle(0);
-    superficie.DrawBox(x1, y1, x2, y2, Branco);
+    superficie.DrawBox(x1, y1, x2, y2, cores.fundo);
     superficie.SetFillStyle(1);
-    superficie.SetFillColor(CorDoQuadro);
+    superficie.SetFillColor(cores.quadro);
 }
 
 }  // namespace
 
 DesenhoQuadro::DesenhoQuadro(DrawingSurface& superficie) : superficie_(superficie), explicacao_(superficie)
 {
+}
+
+void DesenhoQuadro::DefinePaleta(const Paleta& paleta)
+{
+    cores_ = paleta;
+    explicacao_.DefinePaleta(paleta);
 }
 
 void DesenhoQuadro::DefineMetricas(std::int16_t n)
@@ -148,7 +150,7 @@ void DesenhoQuadro::DesenhaNoPasso(const Etapas& etapas)
     if (explicar_) {
         // The sums and marks round the board change with every step.
         const Retangulo r = Extensao();
-        FundoBranco(superficie_, r.x1, r.y1, r.x2, r.y2);
+        Fundo(superficie_, cores_, r.x1, r.y1, r.x2, r.y2);
     }
     DesenhaVazio(geometria_);
     const auto& passos = etapas.Gravada().passos;
@@ -185,15 +187,16 @@ void DesenhoQuadro::DesenhaVazio(const GeometriaDoQuadro& quadro)
 
     superficie_.Describe({Shows::Quadro});
     superficie_.SetLineWidth(2);
-    superficie_.SetFillColor(CorDoQuadro);
+    superficie_.SetFillColor(cores_.quadro);
     superficie_.SetFillStyle(0);
-    superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), Preto);
+    superficie_.DrawBox(F(esquerda), F(topo), F(direita), F(base), cores_.grade);
     superficie_.SetFillStyle(1);
 
     superficie_.Describe({Shows::Frame});
-    superficie_.DrawBox(F(esquerda - 2), F(topo - 2), F(direita + 2), F(base + 2), CorDaMoldura);
+    superficie_.DrawBox(F(esquerda - 2), F(topo - 2), F(direita + 2), F(base + 2), cores_.moldura);
 
     superficie_.Describe({Shows::Grid});
+    superficie_.SetForeColor(cores_.grade);
     for (int k = 0; k <= n; ++k) {
         superficie_.DrawLine(F(esquerda + k * lado), F(topo), F(esquerda + k * lado), F(base));
         superficie_.DrawLine(F(esquerda), F(topo + k * lado), F(direita), F(topo + k * lado));
@@ -202,7 +205,7 @@ void DesenhoQuadro::DesenhaVazio(const GeometriaDoQuadro& quadro)
         superficie_.SetFillStyle(0);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, CorDoQuadro); cor != CorDoQuadro) {
+                if (const Cor cor = DesenhoExplicacao::CorDaCelula(n, i, j, cores_); cor != cores_.quadro) {
                     superficie_.Describe({Shows::Pattern, i, j});
                     superficie_.SetFillColor(cor);
                     const int x = esquerda + (j - 1) * lado, y = topo + (i - 1) * lado;
@@ -230,14 +233,14 @@ void DesenhoQuadro::DesenhaCelula(const GeometriaDoQuadro& quadro, int i, int j,
 
     // Outlined on the grid lines round the cell, as they were drawn: an earlier number goes, and
     // a written cell leaves every line of the grid one line wide, as an empty one does.
-    const Cor fundo =
-        explicar_ ? DesenhoExplicacao::CorDaCelula(quadro.Ordem, i, j, CorDoQuadro) : CorDoQuadro;
+    const Cor fundo = explicar_ ? DesenhoExplicacao::CorDaCelula(quadro.Ordem, i, j, cores_) : cores_.quadro;
     superficie_.Describe({Shows::Celula, i, j, valor});
     superficie_.SetFillColor(fundo);
     superficie_.SetFillStyle(0);
     superficie_.DrawBox(x1, y1, x2, y2);
     superficie_.SetFillStyle(1);
 
+    superficie_.SetForeColor(cores_.numeros);
     superficie_.PrintCentred(valor, x1, y1, x2, y2);
 }
 
@@ -247,6 +250,7 @@ void DesenhoQuadro::EscreveLegendaESoma(std::int16_t n)
     // earlier, different one, would go dark and unreadable.
     ApagaLegendaESoma();
     superficie_.Describe({});
+    superficie_.SetForeColor(cores_.numeros);
     fonteDasCelulas_ = false;
     superficie_.SetFontSize(12);
     superficie_.SetTextX(12);
@@ -269,12 +273,12 @@ void DesenhoQuadro::EscreveLegendaESoma(std::int16_t n)
 void DesenhoQuadro::LimpaAreaDosQuadros()
 {
     // The largest frames, of orders 23 and 24, run from (182, 82) to (1098, 998).
-    FundoBranco(superficie_, 180, 80, 1100, 1000);
+    Fundo(superficie_, cores_, 180, 80, 1100, 1000);
 }
 
 void DesenhoQuadro::ApagaLegendaESoma()
 {
     // From above the caption's first line to the sum's wiped area, between the window's left
     // edge and the widest board's frame.
-    FundoBranco(superficie_, 4, 396, 178, 545);
+    Fundo(superficie_, cores_, 4, 396, 178, 545);
 }

@@ -6,9 +6,10 @@
 #include "DrawingSurface.h"
 #include "Etapas.h"
 #include "Geometry.h"
+#include "Paleta.h"
 
-// The board colour, shared by the board's background and every cell box.
-constexpr Cor CorDoQuadro = Rgb(255, 230, 200);
+// The designed look's board colour, shared by the board's background and every cell box.
+constexpr Cor CorDoQuadro = PaletaProjetada.quadro;
 
 
 // Draws a board from its metrics and the model's step. The same metrics and step always give
@@ -24,6 +25,9 @@ public:
     // Whether the board shows its explanation: the marks of the step and the live sums.
     void DefineExplicacao(bool explicar) { explicar_ = explicar; }
     bool Explicando() const { return explicar_; }
+    // The colours every later drawing takes, the explanation's included.
+    void DefinePaleta(const Paleta& paleta);
+    const Paleta& Cores() const { return cores_; }
     // What a board of the present metrics takes, frame and explanation included, in logical units.
     struct Retangulo {
         float x1, y1, x2, y2;
@@ -62,6 +66,7 @@ private:
     void UsaFonteDasCelulas();
 
     DrawingSurface& superficie_;
+    Paleta cores_ = PaletaProjetada;
     GeometriaDoQuadro geometria_;
     float pontos_ = 0;
     bool explicar_ = false;

@@ -2,12 +2,13 @@
 
 #include "DrawingSurface.h"
 #include "Geometry.h"
+#include "Paleta.h"
 
 // The marks of the student's turn over a board already drawn. Each has its own shape besides its
 // colour, and keeps to the cell's edges and corners, clear of the number in it.
 class MarcasDoAluno {
 public:
-    MarcasDoAluno(DrawingSurface& superficie, const GeometriaDoQuadro& quadro);
+    MarcasDoAluno(DrawingSurface& superficie, const GeometriaDoQuadro& quadro, const Paleta& cores = PaletaProjetada);
 
     // A thick frame on the cell's edges, with a tick inwards from the middle of each side where
     // the cell has room for them beside its number: where the keys act.
@@ -22,9 +23,10 @@ public:
 private:
     DrawingSurface& superficie_;
     GeometriaDoQuadro quadro_;
+    Paleta cores_;
 };
 
-// The cursor's and the wrong answer's colours: a GIF or a reader of the window tells them apart.
-constexpr Cor CorDoCursor = Rgb(20, 20, 160);
-constexpr Cor CorDaRespostaErrada = Rgb(200, 0, 0);
-constexpr Cor CorDoBlocoPerguntado = Rgb(0, 120, 60);
+// The designed look's colours of the cursor, a wrong answer and the block asked about.
+constexpr Cor CorDoCursor = PaletaProjetada.cursor;
+constexpr Cor CorDaRespostaErrada = PaletaProjetada.respostaErrada;
+constexpr Cor CorDoBlocoPerguntado = PaletaProjetada.blocoPerguntado;

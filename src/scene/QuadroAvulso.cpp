@@ -1,27 +1,22 @@
 #include "QuadroAvulso.h"
 
-namespace {
-
-constexpr Cor Preto = Rgb(0, 0, 0);
-
-}  // namespace
-
-QuadroAvulso::QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar)
+QuadroAvulso::QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar, const Paleta& cores)
     : superficie_(superficie), desenho_(superficie)
 {
+    desenho_.DefinePaleta(cores);
     desenho_.DefineExplicacao(explicar);
     desenho_.DefineMetricas(ordem);
 }
 
 void QuadroAvulso::Desenha(const Etapas& etapas)
 {
-    // The window's numbers are black once its credits are printed, and so are a file's.
-    superficie_.SetForeColor(Preto);
+    // The numbers in the palette's colour, as the window prints them.
+    superficie_.SetForeColor(desenho_.Cores().numeros);
     desenho_.DesenhaNoPasso(etapas);
 }
 
 void QuadroAvulso::Avanca(const Etapas& etapas, int de)
 {
-    superficie_.SetForeColor(Preto);
+    superficie_.SetForeColor(desenho_.Cores().numeros);
     desenho_.DesenhaAvanco(etapas, de);
 }

@@ -10,7 +10,8 @@
 // nothing of the window round it.
 class QuadroAvulso {
 public:
-    QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar);
+    QuadroAvulso(DrawingSurface& superficie, std::int16_t ordem, bool explicar,
+                 const Paleta& cores = PaletaProjetada);
 
     // What the board takes in the window's layout, frame and explanation included.
     DesenhoQuadro::Retangulo Extensao() const { return desenho_.Extensao(); }

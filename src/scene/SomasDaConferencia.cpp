@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr Cor Preto = Rgb(0, 0, 0);
-// As the explained board's: a sum reaching the magic sum, one of a line not complete, and the
-// thin line leading to a diagonal's sum.
-constexpr Cor CorMagica = Rgb(0, 115, 55), CorIncompleta = Rgb(105, 105, 105), CorLigacao = Rgb(150, 150, 150);
 // Whatever runs outside the board starts clear of its frame.
 constexpr float ForaDaMoldura = 6;
 
@@ -67,14 +63,14 @@ void DesenhoConferencia::Somas(const Conferencia& c)
         const float y0 = principal ? g.Base() : F(g.topo), s = principal ? 1.0f : -1.0f;
         superficie_.SetLineWidth(1);
         superficie_.DrawLine(g.Direita() + ForaDaMoldura, y0 + s * ForaDaMoldura, g.Direita() + d, y0 + s * d,
-                             CorLigacao);
+                             desenho_.Cores().ligacao);
         superficie_.SetLineWidth(2);
         Soma(xSomas, principal ? g.Base() + g.margem : F(g.topo) - g.margem - g.alturaDaLinha, salaDaSoma_,
              linha, c.somaMagica);
     }
 
     superficie_.Describe({Shows::MagicSum, 0, 0, Valor(c.somaMagica)});
-    superficie_.SetForeColor(Preto);
+    superficie_.SetForeColor(desenho_.Cores().numeros);
     superficie_.SetTextX(F(g.esquerda));
     superficie_.SetTextY(F(g.topo) - g.margem - g.alturaDaLinha);
     superficie_.PrintLine(Preenche(Texto::SomaMagica, {{"soma", std::to_string(c.somaMagica)}}));
@@ -92,13 +88,14 @@ void DesenhoConferencia::Soma(float x, float y, float sala, const SomaDaLinha& l
     largura = std::min(largura, sala);
     superficie_.SetFontSize(pontos);
     const bool acerta = linha.Acerta(magica);
-    superficie_.SetForeColor(acerta ? CorMagica : linha.completa ? CorSomaErrada : CorIncompleta);
+    const Paleta& cores = desenho_.Cores();
+    superficie_.SetForeColor(acerta ? cores.somaMagica : linha.completa ? cores.somaErrada : cores.somaIncompleta);
     superficie_.SetTextX(x);
     superficie_.SetTextY(y);
     superficie_.PrintLine(texto);
     superficie_.SetFontSize(g.pontos);
     if (acerta) {
-        superficie_.DrawBox(x - 2, y, x + largura + 2, y + g.alturaDaLinha, CorMagica);
+        superficie_.DrawBox(x - 2, y, x + largura + 2, y + g.alturaDaLinha, cores.somaMagica);
         return;
     }
     if (!linha.completa)
@@ -107,5 +104,5 @@ void DesenhoConferencia::Soma(float x, float y, float sala, const SomaDaLinha& l
     const float passo = std::max(2.5f, g.alturaDaLinha / 7), alto = 2, base = y + g.alturaDaLinha + 0.5f;
     bool sobe = true;
     for (float a = x - 2; a < x + largura + 2; a += passo, sobe = !sobe)
-        superficie_.DrawLine(a, sobe ? base : base - alto, a + passo, sobe ? base - alto : base, CorSomaErrada);
+        superficie_.DrawLine(a, sobe ? base : base - alto, a + passo, sobe ? base - alto : base, cores.somaErrada);
 }

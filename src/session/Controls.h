@@ -6,11 +6,12 @@
 
 // The window's controls, in their creation order: the seven designed ones, the playback
 // controls, the explanation switch and its text, the export button, the student's turn (the
-// quiz switch and the checker's button), and the board, which takes the focus for the keys.
+// quiz switch and the checker's button), the high-contrast switch, and the board, which takes
+// the focus for the keys.
 enum class Controle {
     cmdContinua, chkPausado, cmdIniciar, cmdFechar, txtOrdem, lblOrdem, Label1,
     cmdAnterior, cmdReproduzir, cmdInicio, cmdFim, spnVelocidade, lblPasso, sldPasso,
-    chkExplicar, lblExplicacao, cmdExportar, chkAdivinhar, cmdConferir, cmdApresentar, picQuadro,
+    chkExplicar, lblExplicacao, cmdExportar, chkAdivinhar, cmdConferir, chkContraste, cmdApresentar, picQuadro,
 };
 
 // Whether a control shows: always, never, or while the mouse moves over the window and a few

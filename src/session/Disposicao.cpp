@@ -35,7 +35,8 @@ constexpr Lugar Lugares[] = {
     {Controle::sldPasso, 1104, 248, 172, 26, false},
     {Controle::chkExplicar, 1104, 296, 172, 25, false},
     {Controle::chkAdivinhar, 1104, 322, 172, 25, false},
-    {Controle::lblExplicacao, 1104, 352, 172, 578, false},
+    {Controle::chkContraste, 1104, 348, 172, 25, false},
+    {Controle::lblExplicacao, 1104, 378, 172, 552, false},
     {Controle::cmdExportar, 1104, 940, 172, 30},
     {Controle::cmdApresentar, 20, 940, 80, 32},
     // Where a 1280 x 1024 screen showed them, placed in twips.

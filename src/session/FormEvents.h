@@ -56,4 +56,6 @@ public:
     // A key on the board, the digit's value with Digito. Whether the board used it: a key it
     // leaves goes on as a stepping key, or moves the focus as Tab does everywhere.
     virtual bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) = 0;
+    // "Alto contraste" ticked or cleared by the user.
+    virtual void chkContraste_Click() = 0;
 };

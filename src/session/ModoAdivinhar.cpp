@@ -111,7 +111,7 @@ void ModoAdivinhar::Mostra()
         return;
     // The whole board again: the cursor's last place leaves nothing behind.
     reproducao_.Redesenha();
-    MarcasDoAluno marcas(superficie_, desenho_.Geometria());
+    MarcasDoAluno marcas(superficie_, desenho_.Geometria(), desenho_.Cores());
     const std::optional<Adivinhacao::Pergunta> pergunta = quiz_.Proxima(*etapas);
     if (pergunta && !pergunta->bloco.empty())
         marcas.BlocoPerguntado((pergunta->bloco.front().row + 1) / 2, (pergunta->bloco.front().column + 1) / 2);

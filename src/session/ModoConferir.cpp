@@ -135,6 +135,8 @@ void ModoConferir::Redesenha()
 
 void ModoConferir::Mostra()
 {
+    // In the window's palette in force, which the construction's board holds.
+    desenho_.DefinePaleta(quadro_.Cores());
     desenho_.Desenha(edicao_.Quadro(), edicao_.Cursor(), edicao_.Conferida());
     std::string texto;
     for (const std::string& linha : edicao_.Explicacao())

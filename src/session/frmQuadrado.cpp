@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* ChaveExplicar = "explicar";
 constexpr const char* ChaveAdivinhar = "adivinhar";
+constexpr const char* ChaveContraste = "contraste";
 
 }  // namespace
 
@@ -45,6 +46,9 @@ void frmQuadrado::Form_Load()
     controles_.SetCheckBoxValue(Controle::chkExplicar, explicar ? 1 : 0);
     desenho_.DefineExplicacao(explicar);
     controles_.SetCheckBoxValue(Controle::chkAdivinhar, ajustes_.GetSetting(ChaveAdivinhar, "0") == "1" ? 1 : 0);
+    const bool contraste = ajustes_.GetSetting(ChaveContraste, "0") == "1";
+    controles_.SetCheckBoxValue(Controle::chkContraste, contraste ? 1 : 0);
+    desenho_.DefinePaleta(PaletaDe(contraste));
     janela_.SetPersistentDrawing(true);
     DesenhaTextos();
 }
@@ -266,6 +270,14 @@ void frmQuadrado::chkAdivinhar_Click()
     FocoNoQuadro();
 }
 
+void frmQuadrado::chkContraste_Click()
+{
+    const bool contraste = controles_.CheckBoxValue(Controle::chkContraste) == 1;
+    ajustes_.SaveSetting(ChaveContraste, contraste ? "1" : "0");
+    desenho_.DefinePaleta(PaletaDe(contraste));
+    Form_Resize();
+}
+
 void frmQuadrado::picQuadro_MouseDown(float x, float y)
 {
     if (conferir_.Ativo())
@@ -309,7 +321,7 @@ void frmQuadrado::cmdExportar_Click()
 {
     // The board as shown: at its step, with the explanation when the window shows it.
     if (const Etapas* modelo = reproducao_.Modelo())
-        mensagens_.ExportQuadro(*modelo, desenho_.Explicando());
+        mensagens_.ExportQuadro(*modelo, desenho_.Explicando(), desenho_.Cores());
 }
 void frmQuadrado::cmdFechar_Click() { relogio_.EndProgram(); }
 void frmQuadrado::txtOrdem_GotFocus() { entrada_.txtOrdem_GotFocus(); }

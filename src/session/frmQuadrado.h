@@ -44,6 +44,8 @@ public:
     void cmdApresentar_Click() override;
     void picQuadro_MouseDown(float x, float y) override;
     bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override;
+    // Everything on the board drawn again at once in the other palette, which is remembered.
+    void chkContraste_Click() override;
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.

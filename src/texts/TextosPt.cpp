@@ -118,6 +118,9 @@ const char* Catalogo(Texto texto)
     case Texto::DicaPasso: return "Ir a qualquer etapa (Ctrl+→ e Ctrl+← saltam uma fase)";
     case Texto::DicaExplicar:
         return "Mostrar a regra de cada etapa, as casas envolvidas e as somas de linhas, colunas e diagonais";
+    case Texto::AltoContraste: return "Alto contraste";
+    case Texto::DicaContraste:
+        return "Quadro branco, grade preta e marcas escuras, que se leem bem num projetor ou numa sala clara";
     case Texto::DicaExportar: return "Salvar o quadro como está, ou toda a construção, em PNG, SVG, PDF, GIF ou texto";
     // The board's tip: every key it answers.
     case Texto::DicaQuadro:
@@ -189,7 +192,7 @@ const char* Catalogo(Texto texto)
     // The command line. The options' names stay as they are; ARQUIVO, PORCENTAGEM and QUADROS
     // are the names of their values, the same as ValorArquivo, ValorPorcentagem and ValorQuadros.
     case Texto::Ajuda:
-        return "Uso: quadrado-magico [--order N [--step K] [--explain] [--size PIXELS]\n"
+        return "Uso: quadrado-magico [--order N [--step K] [--explain] [--contrast] [--size PIXELS]\n"
                "                      [--blanks PORCENTAGEM] [--per-phase] [--speed QUADROS]\n"
                "                      --export ARQUIVO]\n\n"
                "Sem opções, abre a janela que constrói o quadrado mágico passo a passo.\n"
@@ -199,6 +202,8 @@ const char* Catalogo(Texto texto)
     case Texto::AjudaOrder: return "Ordem do quadrado, de 3 a 30.";
     case Texto::AjudaStep: return "Passo da construção, de 0 ao total; sem ela, o quadrado pronto.";
     case Texto::AjudaExplain: return "Com as marcas da explicação.";
+    case Texto::AjudaContrast:
+        return "Nas cores de alto contraste da janela: quadro branco, grade preta e marcas escuras, para projetores.";
     case Texto::AjudaSize:
         return "Lado da imagem em pixels, de {minimo} a {maximo} (padrão {padrao}), para .png, .svg e .gif.";
     case Texto::AjudaBlanks:

@@ -77,6 +77,7 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
     case Controle::chkPausado:
     case Controle::chkExplicar:
     case Controle::chkAdivinhar:
+    case Controle::chkContraste:
         return new QCheckBox(texto, janela);
     case Controle::txtOrdem: {
         auto* caixa = new TextBox(janela);

@@ -41,6 +41,7 @@ inline constexpr DesignedControl kDesign[] = {
     {Controle::cmdExportar, Texto::AbreExportar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaExportar},
     {Controle::chkAdivinhar, Texto::Adivinhar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaAdivinhar},
     {Controle::cmdConferir, Texto::AbreConferir, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaConferir},
+    {Controle::chkContraste, Texto::AltoContraste, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaContraste},
     {Controle::cmdApresentar, Texto::Apresentar, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaApresentar},
     {Controle::picQuadro, {}, 0, 0, 0, 0, "MS Sans Serif", 9.75, Texto::DicaQuadro},
 };
@@ -54,12 +55,12 @@ inline constexpr Controle kTabOrder[] = {
     Controle::txtOrdem,      Controle::cmdIniciar,  Controle::chkPausado,   Controle::cmdContinua,
     Controle::cmdConferir,   Controle::cmdAnterior, Controle::cmdReproduzir, Controle::cmdInicio,
     Controle::cmdFim,        Controle::spnVelocidade, Controle::sldPasso,   Controle::chkExplicar,
-    Controle::chkAdivinhar,  Controle::cmdExportar, Controle::cmdApresentar, Controle::picQuadro,
-    Controle::cmdFechar};
+    Controle::chkAdivinhar,  Controle::chkContraste, Controle::cmdExportar, Controle::cmdApresentar,
+    Controle::picQuadro,     Controle::cmdFechar};
 
 // The controls whose style draws indicators: they take the scaled style.
 inline constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::chkAdivinhar,
-                                           Controle::sldPasso, Controle::spnVelocidade};
+                                           Controle::chkContraste, Controle::sldPasso, Controle::spnVelocidade};
 
 // A control of the table, made as designed: its kind, text and behaviour, not yet placed.
 QWidget* CreateControl(const DesignedControl& d, QWidget* janela);

@@ -117,6 +117,7 @@ void FormWindow::CreateControls()
     SetControlBackground(Controle::chkPausado, Qt::white);
     SetControlBackground(Controle::chkExplicar, Qt::white);
     SetControlBackground(Controle::chkAdivinhar, Qt::white);
+    SetControlBackground(Controle::chkContraste, Qt::white);
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
 }
@@ -141,6 +142,8 @@ void FormWindow::BindEvents()
             [this] { Raise([](FormEvents& e) { e.chkExplicar_Click(); }); });
     connect(static_cast<QCheckBox*>(Control(Controle::chkAdivinhar)), &QCheckBox::clicked, this,
             [this] { Raise([](FormEvents& e) { e.chkAdivinhar_Click(); }); });
+    connect(static_cast<QCheckBox*>(Control(Controle::chkContraste)), &QCheckBox::clicked, this,
+            [this] { Raise([](FormEvents& e) { e.chkContraste_Click(); }); });
     aoClicar(Controle::cmdConferir, &FormEvents::cmdConferir_Click);
     connect(static_cast<QSlider*>(Control(Controle::sldPasso)), &QSlider::valueChanged, this,
             [this](int valor) { Raise([valor](FormEvents& e) { e.sldPasso_Change(valor); }); });

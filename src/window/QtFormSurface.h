@@ -92,7 +92,10 @@ public:
     void Beep() override { mensagens_.Beep(); }
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;
-    void ExportQuadro(const Etapas& etapas, bool explicar) override { mensagens_.ExportQuadro(etapas, explicar); }
+    void ExportQuadro(const Etapas& etapas, bool explicar, const Paleta& cores) override
+    {
+        mensagens_.ExportQuadro(etapas, explicar, cores);
+    }
     void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override
     {
         mensagens_.AskQuadroToCheck(ordem, haFicha, std::move(escolhida));

@@ -58,12 +58,12 @@ void QtMessages::Beep()
     QApplication::beep();
 }
 
-void QtMessages::ExportQuadro(const Etapas& etapas, bool explicar)
+void QtMessages::ExportQuadro(const Etapas& etapas, bool explicar, const Paleta& cores)
 {
     if (janela_.Ending())
         return;
     // As after a message box, the window gets the keyboard back for the focus set next.
-    QObject::connect(ExportDialog::Open(janela_, etapas, explicar), &QDialog::finished, &janela_, [this] {
+    QObject::connect(ExportDialog::Open(janela_, etapas, explicar, cores), &QDialog::finished, &janela_, [this] {
         if (!janela_.Ending())
             janela_.activateWindow();
     });

@@ -77,6 +77,8 @@ private slots:
                                                           << 2 << "--step";
         QTest::newRow("explained text") << QStringList{"--order", "5", "--explain", "--export", "q.txt"} << 2
                                         << "--explain";
+        QTest::newRow("text in high contrast") << QStringList{"--order", "5", "--contrast", "--export", "q.txt"} << 2
+                                               << "--contrast";
         QTest::newRow("explained worksheet") << QStringList{"--order", "5", "--blanks", "40", "--explain", "--export",
                                                             "q.pdf"}
                                              << 2 << "folha de exercícios";

@@ -81,8 +81,8 @@ private slots:
         const Run ajuda = Program({"--help"});
         QCOMPARE(ajuda.status, 0);
         QVERIFY(ajuda.out.startsWith("Uso: quadrado-magico"));
-        for (const char* opcao : {"--order", "--step", "--explain", "--size", "--blanks", "--per-phase", "--speed",
-                                  "--export", "--help", "--version"})
+        for (const char* opcao : {"--order", "--step", "--explain", "--contrast", "--size", "--blanks", "--per-phase",
+                                  "--speed", "--export", "--help", "--version"})
             QVERIFY2(ajuda.out.contains(opcao), opcao);
         QVERIFY(!ajuda.out.contains("Usage") && !ajuda.out.contains("Displays"));
         const Run versao = Program({"--version"});
@@ -240,6 +240,29 @@ private slots:
         QVERIFY2(longe <= 8, qPrintable(QString("the first frame is no empty board: a pixel off by %1").arg(longe)));
         // Delays are whole hundredths of a second.
         QCOMPARE(leitor.nextImageDelay(), 10 * (100 / (velocidade ? velocidade : 10)));
+    }
+
+    void contrastDrawsTheBoardWhiteWithDarkMarks()
+    {
+        // The order 8 explained: its shaded diagonals, in the picture and in the animation.
+        const QStringList comum{"--order", "8", "--explain", "--size", "300", "--contrast"};
+        QCOMPARE(Program(comum + QStringList{"--export", Path("q.png")}).status, 0);
+        QCOMPARE(Program(comum + QStringList{"--per-phase", "--export", Path("q.gif")}).status, 0);
+        QImage gif;
+        QVERIFY(QImageReader(Path("q.gif")).read(&gif));
+        for (const QImage& imagem : {QImage(Path("q.png")), gif}) {
+            int quadro = 0, branco = 0, sombra = 0;
+            for (int y = 0; y < imagem.height(); ++y)
+                for (int x = 0; x < imagem.width(); ++x) {
+                    const QRgb p = imagem.pixel(x, y) | 0xff000000u;
+                    quadro += p == qRgb(255, 230, 200);
+                    branco += p == qRgb(255, 255, 255);
+                    sombra += p == qRgb(110, 140, 215);
+                }
+            QCOMPARE(quadro, 0);
+            QVERIFY(branco > imagem.width() * imagem.height() / 2);
+            QVERIFY(sombra > 1000);
+        }
     }
 
     void optionsWithOneDashMeanTheSameAsWithTwo()

@@ -63,7 +63,7 @@ quadro 3
 e2e_until 10 "$trabalho/shot.png" na_casa 1 1 20 20 160 40 3
 espera_numeros "the quiz starts on the empty board of order 3" ""
 check "the cell cursor stands in cell (1, 1)" "$(lx 520)" "$(ly 420)" "$(lw 120)" "$(lw 120)" 20 20 160 40 3
-check "the question in the explanation's place" "$(lx 1104)" "$(ly 352)" "$(lw 172)" "$(lw 40)" 0 0 0 100 2
+check "the question in the explanation's place" "$(lx 1104)" "$(ly 378)" "$(lw 172)" "$(lw 40)" 0 0 0 100 2
 check "Ver etapas was ticked for the quiz" "$(lx 24)" "$(ly 306)" "$(lw 16)" "$(lw 16)" 0 0 0 100 5
 
 # The 1 goes in row 1, column 2: a click on cell (3, 3) is wrong, and marked there in red.
@@ -127,6 +127,6 @@ for n in 3 6; do
   no_quadro "order $n: no cell cursor" 20 20 160 40 100 not
   no_quadro "order $n: no red mark" 200 0 0 60 100 not
   no_quadro "order $n: no green block frame" 0 120 60 30 100 not
-  check "order $n: nothing in the explanation's place" "$(lx 1104)" "$(ly 352)" "$(lw 172)" "$(lw 578)" 255 255 255 0 100
+  check "order $n: nothing in the explanation's place" "$(lx 1104)" "$(ly 378)" "$(lw 172)" "$(lw 552)" 255 255 255 0 100
 done
 exit $((falhas > 0))

@@ -115,7 +115,7 @@ casas "the repeated 9s carry magenta brackets" "3,2 3,3" 160 0 150 40 1
 casas "a number in every cell" "$(todas 3)" 0 0 0 100 1
 casas "no cell marked empty" "" 190 105 0 40 1
 casas "no number marked out of range" "" 200 0 0 60 1
-check "the verdict in the explanation's place" "$(lx 1104)" "$(ly 352)" "$(lw 172)" "$(lw 200)" 0 0 0 100 3
+check "the verdict in the explanation's place" "$(lx 1104)" "$(ly 378)" "$(lw 172)" "$(lw 200)" 0 0 0 100 3
 cp "$shot" "$trabalho/repetido.png"
 
 # A click on cell (3, 3), a 2 over its number, and Enter on the board checks again.

@@ -26,7 +26,7 @@ check "the check box Ver etapas" "$(lx 22)" "$(ly 303)" "$(lw 104)" "$(lw 25)" 0
 check "cmdConferir's light face" $(($(lx 20) + 3)) $(($(ly 232) + 3)) $(($(lw 80) - 6)) $(($(lw 32) - 6)) 255 250 245 2 40
 check "the check box Adivinhar" "$(lx 1104)" "$(ly 322)" "$(lw 172)" "$(lw 25)" 0 0 0 80 3
 # Neither the quiz nor the checker shows on the first screen: no question, no board.
-check "nothing under Explicar" "$(lx 1104)" "$(ly 352)" "$(lw 172)" "$(lw 578)" 255 255 255 0 100
+check "nothing under Explicar" "$(lx 1104)" "$(ly 378)" "$(lw 172)" "$(lw 552)" 255 255 255 0 100
 check "no board" "$(lx 180)" "$(ly 80)" "$(lw 900)" "$(lw 900)" 255 230 200 30 100 not
 
 # Fechar ends the program.

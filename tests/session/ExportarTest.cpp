@@ -38,5 +38,5 @@ TEST(Exportar, HandsOverTheBoardAtTheStepShown)
     j.janela.cmdExportar_Click();
     j.janela.cmdFim_Click();
     j.janela.cmdExportar_Click();
-    EXPECT_EQ(j.superficie.Com("ExportQuadro"), (std::vector<std::string>{"ExportQuadro(7,0)", "ExportQuadro(25,0)"}));
+    EXPECT_EQ(j.superficie.Com("ExportQuadro"), (std::vector<std::string>{"ExportQuadro(7,0,0)", "ExportQuadro(25,0,0)"}));
 }

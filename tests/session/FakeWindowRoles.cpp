@@ -1,6 +1,7 @@
 #include "FakeWindowRoles.h"
 
 #include "Etapas.h"
+#include "Paleta.h"
 
 void FakeWindowSurface::SetWindowWidth(float t)
 {
@@ -78,9 +79,10 @@ void FakeMessages::MessageBox(const std::string& texto, int estilo)
     registro_.Registra("MessageBox", {"\"" + texto + "\"", Numero(estilo)});
 }
 void FakeMessages::Beep() { registro_.Registra("Beep", {}); }
-void FakeMessages::ExportQuadro(const Etapas& etapas, bool explicar)
+void FakeMessages::ExportQuadro(const Etapas& etapas, bool explicar, const Paleta& cores)
 {
-    registro_.Registra("ExportQuadro", {std::to_string(etapas.Passo()), explicar ? "1" : "0"});
+    registro_.Registra("ExportQuadro", {std::to_string(etapas.Passo()), explicar ? "1" : "0",
+                                        cores == PaletaAltoContraste ? "1" : "0"});
 }
 
 std::string FakeSettings::GetSetting(const std::string& chave, const std::string& padrao)

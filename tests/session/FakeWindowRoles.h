@@ -82,7 +82,7 @@ public:
 
     void MessageBox(const std::string& texto, int estilo) override;
     void Beep() override;
-    void ExportQuadro(const Etapas& etapas, bool explicar) override;
+    void ExportQuadro(const Etapas& etapas, bool explicar, const Paleta& cores) override;
     // The choice the test made, given at once; none: the user cancels.
     std::optional<OrigemDoQuadro> origem;
     void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override;

@@ -33,6 +33,7 @@ std::string NomeDoControle(Controle controle)
     case Controle::cmdExportar: return "cmdExportar";
     case Controle::chkAdivinhar: return "chkAdivinhar";
     case Controle::cmdConferir: return "cmdConferir";
+    case Controle::chkContraste: return "chkContraste";
     case Controle::cmdApresentar: return "cmdApresentar";
     case Controle::picQuadro: return "picQuadro";
     }

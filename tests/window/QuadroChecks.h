@@ -73,9 +73,12 @@ private:
 
 inline bool Ink(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
 inline bool FrameGreen(QRgb p) { return qRed(p) < 60 && qGreen(p) > 100 && qGreen(p) < 180 && qBlue(p) > 60 && qBlue(p) < 140; }
+inline QRgb ToRgb(Cor cor) { return qRgb(int(cor & 0xff), int((cor >> 8) & 0xff), int((cor >> 16) & 0xff)); }
 
-inline QString QuadroFault(const QImage& imagem, QSize cliente, const GeometriaDoQuadro& e, int n)
+inline QString QuadroFault(const QImage& imagem, QSize cliente, const GeometriaDoQuadro& e, int n,
+                           const Paleta& cores = PaletaProjetada)
 {
+    auto moldura = [&](QRgb p) { return cores == PaletaProjetada ? FrameGreen(p) : p == ToRgb(cores.moldura); };
     const Picture quadro(imagem, cliente);
     const int esquerda = e.Esquerda, topo = e.Topo, lado = e.Lado;
     const int direita = esquerda + n * lado, base = topo + n * lado;
@@ -92,8 +95,8 @@ inline QString QuadroFault(const QImage& imagem, QSize cliente, const GeometriaD
         }
     // The frame two units outside the board's right and bottom edges says how wide it was drawn.
     const int meio = (topo + base) / 2, centro = (esquerda + direita) / 2;
-    if (!quadro.Any(quadro.Pixels(direita, meio, direita + 5, meio + 4), FrameGreen) ||
-        !quadro.Any(quadro.Pixels(centro, base, centro + 4, base + 5), FrameGreen))
+    if (!quadro.Any(quadro.Pixels(direita, meio, direita + 5, meio + 4), moldura) ||
+        !quadro.Any(quadro.Pixels(centro, base, centro + 4, base + 5), moldura))
         return QString("no frame round a board of %1 x %1 cells of %2").arg(n).arg(lado);
     if (!quadro.Any(quadro.Pixels(40, 490, 178, 545), Ink))
         return "no sum printed";
@@ -102,8 +105,10 @@ inline QString QuadroFault(const QImage& imagem, QSize cliente, const GeometriaD
 
 // The board of the model's construction as its step leaves it: a number in exactly the cells
 // the model has filled, the board colour alone in the others, and the sum only at the end.
-inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, const Etapas& etapas)
+inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, const Etapas& etapas,
+                         const Paleta& cores = PaletaProjetada)
 {
+    const QRgb fundo = ToRgb(cores.quadro);
     const int n = etapas.Gravada().ordem, lado = e.Lado;
     const int margem = std::max(4, int(0.15 * lado * quadro.PixelsPerUnitX()));
     for (int i = 1; i <= n; ++i)
@@ -114,7 +119,7 @@ inline QString StepFault(const Picture& quadro, const GeometriaDoQuadro& e, cons
             const bool tinta = quadro.Any(celula, Ink);
             if (cheia != tinta)
                 return QString("cell (%1, %2) %3").arg(i).arg(j).arg(cheia ? "shows no number" : "is not empty");
-            if (!cheia && quadro.Any(celula, [](QRgb p) { return p != qRgb(255, 230, 200); }))
+            if (!cheia && quadro.Any(celula, [fundo](QRgb p) { return p != fundo; }))
                 return QString("empty cell (%1, %2) is not all board colour").arg(i).arg(j);
         }
     if (quadro.Any(quadro.Pixels(40, 490, 178, 545), Ink) != etapas.NoFim())

@@ -42,6 +42,7 @@ struct RecordingEvents : FormEvents {
         raised << QString("KeyDown %1%2").arg(int(tecla)).arg(controle ? " Ctrl" : "");
     }
     void chkAdivinhar_Click() override { raised << "chkAdivinhar_Click"; }
+    void chkContraste_Click() override { raised << "chkContraste_Click"; }
     void cmdConferir_Click() override { raised << "cmdConferir_Click"; }
     void cmdApresentar_Click() override { raised << "cmdApresentar_Click"; }
     void picQuadro_MouseDown(float x, float y) override { raised << QString("MouseDown %1 %2").arg(x).arg(y); }

@@ -18,7 +18,8 @@ protected:
     static constexpr const char* kNomes[QuantidadeDeControles] = {
         "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar",     "txtOrdem", "lblOrdem", "Label1",    "cmdAnterior",
         "cmdReproduzir", "cmdInicio", "cmdFim",   "spnVelocidade", "lblPasso", "sldPasso",
-        "chkExplicar",   "lblExplicacao", "cmdExportar", "chkAdivinhar", "cmdConferir", "cmdApresentar", "picQuadro",
+        "chkExplicar",   "lblExplicacao", "cmdExportar", "chkAdivinhar", "cmdConferir", "chkContraste",
+        "cmdApresentar", "picQuadro",
     };
 
     std::unique_ptr<RealWindow> w_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "QuadroChecks.h"
 #include "RealWindow.h"
@@ -60,6 +61,7 @@ public:
     void cmdExportar_Click() override { Then([&] { w_.form.cmdExportar_Click(); }); }
     void Form_KeyDown(Tecla tecla, bool controle) override { Then([&] { w_.form.Form_KeyDown(tecla, controle); }); }
     void chkAdivinhar_Click() override { Then([&] { w_.form.chkAdivinhar_Click(); }); }
+    void chkContraste_Click() override { Then([&] { w_.form.chkContraste_Click(); }); }
     void cmdConferir_Click() override { w_.form.cmdConferir_Click(); }
     void cmdApresentar_Click() override { w_.form.cmdApresentar_Click(); }
     void picQuadro_MouseDown(float x, float y) override { Then([&] { w_.form.picQuadro_MouseDown(x, y); }); }
@@ -109,7 +111,7 @@ private:
         QString falha = FalhaDaGrade(e, n);
         if (falha.isEmpty() && agora->NoFim() && !Explicando() && !w_.form.Apresentando())
             falha = QuadroChecks::QuadroFault(w_.window.Image(), w_.window.Drawing().ClientSize(), w_.form.Geometria(),
-                                            n);
+                                            n, PaletaDe(Contraste()));
         if (falha.isEmpty() && QApplication::focusWidget() != w_.Control(Controle::picQuadro))
             falha = QString("the focus is on %1, not on the board")
                         .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
@@ -126,6 +128,7 @@ private:
     }
 
     bool Explicando() { return w_.surface.CheckBoxValue(Controle::chkExplicar) == 1; }
+    bool Contraste() { return w_.surface.CheckBoxValue(Controle::chkContraste) == 1; }
 
     void CheckQuadro()
     {
@@ -140,10 +143,11 @@ private:
         const QuadroChecks::Picture quadro(w_.window.Image(), w_.window.Drawing().ClientSize());
         // An explained board has its own tests; here it must look the same at a step every time.
         const bool explicando = Explicando();
-        QString falha = explicando ? QString() : QuadroChecks::StepFault(quadro, e, *etapas);
+        const bool contraste = Contraste();
+        QString falha = explicando ? QString() : QuadroChecks::StepFault(quadro, e, *etapas, PaletaDe(contraste));
         const QRect area = quadro.Pixels(e.Esquerda, e.Topo, e.Esquerda + n * e.Lado, e.Topo + n * e.Lado);
         const QImage pixels = w_.window.Image().copy(area);
-        const auto [visto, novo] = vistos_.try_emplace({etapas->Passo(), explicando}, pixels);
+        const auto [visto, novo] = vistos_.try_emplace({etapas->Passo(), explicando, contraste}, pixels);
         if (falha.isEmpty() && !novo && visto->second != pixels)
             falha = "the board looks different from the last time it was at this step";
         if (!falha.isEmpty())
@@ -152,6 +156,7 @@ private:
 
     RealWindow& w_;
     Fault falha_;
-    // The board as first seen at each step of the current construction, explained or not.
-    std::map<std::pair<int, bool>, QImage> vistos_;
+    // The board as first seen at each step of the current construction, explained or not, in
+    // high contrast or not.
+    std::map<std::tuple<int, bool, bool>, QImage> vistos_;
 };

@@ -93,9 +93,8 @@ private slots:
                                   Controle::cmdConferir,   Controle::cmdAnterior, Controle::cmdReproduzir,
                                   Controle::cmdInicio,     Controle::cmdFim,      Controle::spnVelocidade,
                                   Controle::sldPasso,      Controle::chkExplicar, Controle::chkAdivinhar,
-                                  Controle::cmdExportar,   Controle::cmdApresentar, Controle::picQuadro,
-                                  Controle::cmdFechar,
-                                  Controle::txtOrdem};
+                                  Controle::chkContraste,  Controle::cmdExportar, Controle::cmdApresentar,
+                                  Controle::picQuadro,     Controle::cmdFechar,   Controle::txtOrdem};
         for (Controle proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Control(proximo));
