@@ -36,4 +36,7 @@ public:
     virtual void SetValue(Controle controle, int valor) = 0;
     // Queues keystrokes for the focused control and returns at once: "{Tab}" or plain text.
     virtual void SendKeys(const std::string& teclas) = 0;
+    // Tells a screen reader what a move did, in the explanation's words, whether or not the
+    // explanation is shown. Of several said while one event is served, the last is enough.
+    virtual void Announce(const std::string& frase) = 0;
 };

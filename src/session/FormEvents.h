@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "QuadroNaTela.h"
+
 // The stepping keys, as the window hands them on while the order box does not hold the focus.
 enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos };
 
@@ -53,4 +55,7 @@ public:
     // A key on the board, the digit's value with Digito. Whether the board used it: a key it
     // leaves goes on as a stepping key, or moves the focus as Tab does everywhere.
     virtual bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) = 0;
+
+    // What the board shows, for a screen reader: asked for, never raised. Nothing by default.
+    virtual QuadroNaTela QuadroMostrado() const { return {}; }
 };

@@ -63,7 +63,7 @@ void ModoConferir::Abre(const OrigemDoQuadro& origem, int ordem, const Etapas* m
                             r.y2 - r.y1 + 2 * Folga);
     controles_.SetControlEnabled(Controle::picQuadro, true);
     controles_.SetControlText(Controle::cmdConferir, Catalogo(Texto::Conferir));
-    Mostra();
+    Mostra(true);
     controles_.SetFocus(Controle::picQuadro);
 }
 
@@ -82,7 +82,7 @@ void ModoConferir::Confere()
     if (!ativo_)
         return;
     edicao_.Confere();
-    Mostra();
+    Mostra(true);
 }
 
 void ModoConferir::Pressiona(float x, float y)
@@ -123,7 +123,7 @@ bool ModoConferir::Tecla(TeclaDoQuadro tecla, int digito)
     }
     if (!feita)
         mensagens_.Beep();
-    Mostra();
+    Mostra(tecla == TeclaDoQuadro::Entra);
     return true;
 }
 
@@ -133,11 +133,13 @@ void ModoConferir::Redesenha()
         Mostra();
 }
 
-void ModoConferir::Mostra()
+void ModoConferir::Mostra(bool anuncia)
 {
     desenho_.Desenha(edicao_.Quadro(), edicao_.Cursor(), edicao_.Conferida());
     std::string texto;
     for (const std::string& linha : edicao_.Explicacao())
         texto += (texto.empty() ? "" : "\n") + linha;
     controles_.SetControlText(Controle::lblExplicacao, texto);
+    if (anuncia)
+        controles_.Announce(texto);
 }

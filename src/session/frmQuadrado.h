@@ -42,6 +42,7 @@ public:
     void cmdConferir_Click() override;
     void picQuadro_MouseDown(float x, float y) override;
     bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override;
+    QuadroNaTela QuadroMostrado() const override { return LeQuadroNaTela(reproducao_, adivinhar_, conferir_); }
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.

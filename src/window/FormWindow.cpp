@@ -107,6 +107,9 @@ void FormWindow::CreateControls()
     }
     for (const auto& [controle, dica] : kTips)
         Control(controle)->setToolTip(ToQString(dica));
+    static_cast<QuadroControl*>(Control(Controle::picQuadro))->SetSource([this] {
+        return eventos_ ? eventos_->QuadroMostrado() : QuadroNaTela{};
+    });
     for (Controle controle : kIndicators)
         Control(controle)->setStyle(estilo_);
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());
@@ -208,6 +211,11 @@ bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FormWindow::Served()
+{
+    static_cast<QuadroControl*>(Control(Controle::picQuadro))->Atualiza();
 }
 
 bool FormWindow::HandBoardKey(const QKeyEvent& tecla)

@@ -73,9 +73,13 @@ private:
     template <class Handler>
     void Raise(Handler handler)
     {
-        if (eventos_ && !terminando_)
-            handler(*eventos_);
+        if (!eventos_ || terminando_)
+            return;
+        handler(*eventos_);
+        Served();
     }
+    // After a handler: the board tells a screen reader what the program changed on it.
+    void Served();
 
     std::array<QWidget*, QuantidadeDeControles> controles_{};
     ScaledStyle* estilo_ = nullptr;

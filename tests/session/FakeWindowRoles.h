@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Clock.h"
 #include "Controls.h"
@@ -65,6 +66,9 @@ public:
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
     void SendKeys(const std::string& teclas) override;
+    // What a screen reader was told, in order; kept out of the transcript of the screen.
+    std::vector<std::string> anuncios;
+    void Announce(const std::string& frase) override { anuncios.push_back(frase); }
 
 private:
     RegistroDeChamadas& registro_;
