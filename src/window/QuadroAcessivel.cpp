@@ -36,8 +36,10 @@ public:
     {
         QAccessible::State estado;
         estado.focusable = true;
-        const std::optional<Celula> cursor = isValid() ? Tabela()->Lido().cursor : std::nullopt;
-        estado.focused = quadro_ && quadro_->hasFocus() && cursor && *cursor == Celula{linha_ + 1, coluna_ + 1};
+        if (!isValid() || !quadro_->hasFocus())
+            return estado;
+        // No cursor reads as row 0, on no cell.
+        estado.focused = Tabela()->Lido().cursor.value_or(Celula{}) == Celula{linha_ + 1, coluna_ + 1};
         return estado;
     }
     void* interface_cast(QAccessible::InterfaceType tipo) override

@@ -23,8 +23,6 @@ QuadroControl::QuadroControl(QWidget* pai) : QWidget(pai), falado_(new AnuncioDo
 void QuadroControl::Atualiza()
 {
     const std::optional<QString> frase = std::exchange(anuncio_, std::nullopt);
-    if (!QAccessible::isActive())
-        return;
     QuadroNaTela agora = Lido();
     auto* tabela = QAccessible::queryAccessibleInterface(this)->tableInterface();
     std::vector<Celula> mudadas;
