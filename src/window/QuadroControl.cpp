@@ -23,6 +23,11 @@ QuadroControl::QuadroControl(QWidget* pai) : QWidget(pai), falado_(new AnuncioDo
 void QuadroControl::Atualiza()
 {
     const std::optional<QString> frase = std::exchange(anuncio_, std::nullopt);
+    if (frase)
+        falado_->frase = *frase;
+    // With no reader listening the board is not even read.
+    if (!QAccessible::isActive())
+        return;
     QuadroNaTela agora = Lido();
     auto* tabela = QAccessible::queryAccessibleInterface(this)->tableInterface();
     std::vector<Celula> mudadas;
@@ -48,7 +53,6 @@ void QuadroControl::Atualiza()
     }
     contado_ = std::move(agora);
     if (frase) {
-        falado_->frase = *frase;
         QAccessibleEvent nome(falado_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nome);
     }

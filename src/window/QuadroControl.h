@@ -22,7 +22,7 @@ public:
     // A sentence for a screen reader, said once the event being served is done: the last one.
     void Anuncia(const QString& frase) { anuncio_ = frase; }
     // After every event the program served: a screen reader hears the sentence kept, the cells
-    // that changed and the cursor's new cell. With no reader listening Qt drops them.
+    // that changed and the cursor's new cell.
     void Atualiza();
 
 protected:
