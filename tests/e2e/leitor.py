@@ -2,7 +2,7 @@
 """The program as a screen reader meets it on the desktop's accessibility bus: starts it,
 builds the square of order 3 and steps back to step 3 with the keys, then reads the board's
 table and listens for the sentences the program announces.
-   leitor.py PROGRAM   (under Xvfb and a private D-Bus session; prints ok/FAIL lines)"""
+   leitor.py PROGRAM SCREENSHOT   (under Xvfb and a private D-Bus session; prints ok/FAIL lines)"""
 import subprocess
 import sys
 import time
@@ -122,6 +122,7 @@ try:
     confere("the end announced with the square's properties", bool(tocados) and "mágico" in tocados[-1],
             repr(tocados))
 finally:
+    subprocess.run(["import", "-window", "root", sys.argv[2]], check=False)
     programa.terminate()
     try:
         programa.wait(10)

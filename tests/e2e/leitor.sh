@@ -17,8 +17,8 @@ py=/usr/bin/python3
 source "$(dirname "$0")/xsession.sh"
 
 e2e_display openbox
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-"$py" "$(dirname "$0")/leitor.py" "$programa" || falhas=$((falhas + 1))
-import -window root "$copia" 2>/dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$py" "$(dirname "$0")/leitor.py" "$programa" "$copia" || falhas=$((falhas + 1))
+echo "screenshot in $copia"
 [ "$falhas" -eq 0 ] && echo "all passed" || echo "$falhas failed"
 exit $((falhas > 0))
