@@ -121,11 +121,16 @@ try:
     confere("a play at 60 steps a second announces only where it ends", len(tocados) == 1, repr(tocados))
     confere("the end announced with the square's properties", bool(tocados) and "mágico" in tocados[-1],
             repr(tocados))
-finally:
     subprocess.run(["import", "-window", "root", sys.argv[2]], check=False)
-    programa.terminate()
+    # From the board, Tab goes to "Fechar", the last control, and Space presses it.
+    teclas("Tab", "space")
     try:
-        programa.wait(10)
+        codigo = programa.wait(10)
     except subprocess.TimeoutExpired:
+        codigo = None
+    confere("Fechar ends the program with status 0", codigo == 0, repr(codigo))
+finally:
+    if programa.poll() is None:
         programa.kill()
+        programa.wait()
 sys.exit(1 if falhas else 0)
