@@ -45,4 +45,7 @@ public:
     // The control's type at this multiple of its designed size, at every scale: large text for a
     // projector. 1 is the design.
     virtual void SetControlTypeScale(Controle controle, double fator) = 0;
+    // Tells a screen reader what a move did, in the explanation's words, whether or not the
+    // explanation is shown. Of several said while one event is served, the last is enough.
+    virtual void Announce(const std::string& frase) = 0;
 };

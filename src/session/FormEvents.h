@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "QuadroNaTela.h"
+
 // The stepping keys, as the window hands them on while the order box does not hold the focus.
 // F11 and Escape too, from any control: they enter and leave the presentation.
 enum class Tecla { Direita, Esquerda, PaginaAbaixo, PaginaAcima, Espaco, Inicio, Fim, Mais, Menos, Apresentar, Sair };
@@ -58,4 +60,7 @@ public:
     virtual bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) = 0;
     // "Alto contraste" ticked or cleared by the user.
     virtual void chkContraste_Click() = 0;
+
+    // What the board shows, for a screen reader: asked for, never raised. Nothing by default.
+    virtual QuadroNaTela QuadroMostrado() const { return {}; }
 };

@@ -19,6 +19,7 @@ void ModoAdivinhar::Comeca()
     cursor_ = {1, 1};
     reproducao_.Inicio();
     Mostra();
+    Anuncia();
 }
 
 void ModoAdivinhar::Sai()
@@ -47,6 +48,7 @@ void ModoAdivinhar::Responde(Celula celula)
         reproducao_.Proxima();
     }
     Mostra();
+    Anuncia();
 }
 
 void ModoAdivinhar::Revela()
@@ -62,6 +64,7 @@ void ModoAdivinhar::Revela()
     cursor_ = r.certa;
     reproducao_.Proxima();
     Mostra();
+    Anuncia();
 }
 
 bool ModoAdivinhar::Tecla(TeclaDoQuadro tecla)
@@ -122,12 +125,25 @@ void ModoAdivinhar::Mostra()
     Escreve();
 }
 
+std::optional<Celula> ModoAdivinhar::Cursor() const
+{
+    const Etapas* etapas = reproducao_.Modelo();
+    if (!quiz_.Ativa() || !etapas || !quiz_.Proxima(*etapas))
+        return std::nullopt;
+    return cursor_;
+}
+
 void ModoAdivinhar::Escreve()
+{
+    controles_.SetControlText(Controle::lblExplicacao, Escrito());
+}
+
+std::string ModoAdivinhar::Escrito() const
 {
     const std::optional<Adivinhacao::Pergunta> pergunta = quiz_.Proxima(*reproducao_.Modelo());
     std::string texto = retorno_;
     auto junta = [&texto](const std::string& parte) { texto += (texto.empty() ? "" : "\n\n") + parte; };
     junta(pergunta ? pergunta->frase : Catalogo(Texto::AdivinharPronto));
     junta(quiz_.Placar());
-    controles_.SetControlText(Controle::lblExplicacao, texto);
+    return texto;
 }

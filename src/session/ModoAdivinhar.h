@@ -32,11 +32,17 @@ public:
     // The board drawn again by the stepping, after a resize or a change of "Explicar": the
     // marks and the texts again over it.
     void Redesenha();
+    // The cell cursor, while a question waits for its answer.
+    std::optional<Celula> Cursor() const;
 
 private:
     // The board at its step, then the marks and the texts of the question in force.
     void Mostra();
     void Escreve();
+    // The question, the last answer's word and the score, as written under the switches.
+    std::string Escrito() const;
+    // What the last answer did, told to a screen reader in those words.
+    void Anuncia() { controles_.Announce(Escrito()); }
     void MoveCursor(int linhas, int colunas);
     void PassoEmOrdem(int passo);
 

@@ -63,7 +63,7 @@ void ModoConferir::Abre(const OrigemDoQuadro& origem, int ordem, const Etapas* m
                             r.y2 - r.y1 + 2 * Folga);
     controles_.SetControlEnabled(Controle::picQuadro, true);
     controles_.SetControlText(Controle::cmdConferir, Catalogo(Texto::Conferir));
-    Mostra();
+    Mostra(true);
     controles_.SetFocus(Controle::picQuadro);
 }
 
@@ -82,7 +82,7 @@ void ModoConferir::Confere()
     if (!ativo_)
         return;
     edicao_.Confere();
-    Mostra();
+    Mostra(true);
 }
 
 void ModoConferir::Pressiona(float x, float y)
@@ -123,7 +123,7 @@ bool ModoConferir::Tecla(TeclaDoQuadro tecla, int digito)
     }
     if (!feita)
         mensagens_.Beep();
-    Mostra();
+    Mostra(tecla == TeclaDoQuadro::Entra);
     return true;
 }
 
@@ -133,7 +133,7 @@ void ModoConferir::Redesenha()
         Mostra();
 }
 
-void ModoConferir::Mostra()
+void ModoConferir::Mostra(bool anuncia)
 {
     // In the window's palette in force, which the construction's board holds.
     desenho_.DefinePaleta(quadro_.Cores());
@@ -142,4 +142,6 @@ void ModoConferir::Mostra()
     for (const std::string& linha : edicao_.Explicacao())
         texto += (texto.empty() ? "" : "\n") + linha;
     controles_.SetControlText(Controle::lblExplicacao, texto);
+    if (anuncia)
+        controles_.Announce(texto);
 }

@@ -37,7 +37,9 @@ public:
     const GeometriaDoQuadro& Geometria() const { return desenho_.Geometria(); }
 
 private:
-    void Mostra();
+    // The grid and its text; told to a screen reader too when the text is news: a check, or how
+    // to type on opening.
+    void Mostra(bool anuncia = false);
 
     Controls& controles_;
     Messages& mensagens_;

@@ -39,6 +39,7 @@ void Reproducao::Prepara()
 void Reproducao::Comeca(Construcao construcao, bool pausado)
 {
     Para();
+    anuncios_.Dito();
     etapas_.emplace(std::move(construcao));
     if (!pausado)
         etapas_->Fim();
@@ -50,6 +51,7 @@ void Reproducao::Comeca(Construcao construcao, bool pausado)
         controles_.SetControlEnabled(c, true);
     controles_.SetRange(Controle::sldPasso, 0, etapas_->Total());
     MostraPosicao();
+    Anuncia();
     controles_.SetFocus(Controle::picQuadro);
 }
 
@@ -66,13 +68,13 @@ void Reproducao::Redesenha()
 }
 
 template <class Movimento>
-void Reproducao::Move(Movimento movimento)
+bool Reproducao::Move(Movimento movimento)
 {
     if (!etapas_)
-        return;
+        return false;
     const int antes = etapas_->Passo();
     if (!movimento(*etapas_))
-        return;
+        return false;
     const int agora = etapas_->Passo();
 
     if (antes == etapas_->Total())
@@ -87,13 +89,22 @@ void Reproducao::Move(Movimento movimento)
         controles_.SetFocus(Controle::picQuadro);
     }
     MostraPosicao();
+    // Played, a step is said when a second of play has gone by; by hand or at the end, always.
+    if (!tocando_ || anuncios_.Tocado(1000 / velocidade_)) {
+        anuncios_.Dito();
+        Anuncia();
+    }
+    return true;
 }
 
 template <class Movimento>
 void Reproducao::PorMao(Movimento movimento)
 {
+    // A move says its step; one that cannot be made leaves the play's last step to be said.
+    const bool tocava = tocando_;
     Para();
-    Move(movimento);
+    if (!Move(movimento) && tocava && anuncios_.Parado())
+        Anuncia();
 }
 
 void Reproducao::Proxima() { PorMao([](Etapas& e) { return e.Avanca(); }); }
@@ -119,6 +130,8 @@ void Reproducao::AlternaReproducao()
         return;
     if (tocando_) {
         Para();
+        if (anuncios_.Parado())
+            Anuncia();
         return;
     }
     if (etapas_->NoFim())
@@ -211,6 +224,11 @@ std::string Reproducao::Explicacao() const
     for (const Julgamento& j : JulgaPropriedades(quadro))
         texto += "\n" + j.porque;
     return texto;
+}
+
+void Reproducao::Anuncia()
+{
+    controles_.Announce(Explicacao());
 }
 
 void Reproducao::MostraReproducao()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "Anuncios.h"
 #include "Clock.h"
 #include "Construcao.h"
 #include "Controls.h"
@@ -49,8 +51,12 @@ public:
     void MudaExplicacao(bool explicar);
     // The board laid out and drawn anew at its step, after something else took its place.
     void Restaura();
-    // A play stops: another mode takes the board.
-    void Pausa() { Para(); }
+    // A play stops: another mode takes the board, and says what it shows itself.
+    void Pausa()
+    {
+        anuncios_.Dito();
+        Para();
+    }
     // The step's sentence under the switches with "Explicar" cleared too, as a projector shows it.
     void MostraFraseSempre(bool sempre) { fraseSempre_ = sempre; }
 
@@ -66,8 +72,9 @@ public:
     const Etapas* Modelo() const { return etapas_ ? &*etapas_ : nullptr; }
 
 private:
+    // Whether the step changed.
     template <class Movimento>
-    void Move(Movimento movimento);
+    bool Move(Movimento movimento);
     template <class Movimento>
     void PorMao(Movimento movimento);
     void Para();
@@ -75,11 +82,14 @@ private:
     // The sentence of the step shown; at the end, the square's properties too.
     std::string Explicacao() const;
     void MostraReproducao();
+    // The step shown, told to a screen reader.
+    void Anuncia();
 
     Controls& controles_;
     Clock& relogio_;
     DesenhoQuadro& desenho_;
     std::optional<Etapas> etapas_;
+    Anuncios anuncios_;
     bool tocando_ = false;
     bool fraseSempre_ = false;
     int velocidade_ = VelocidadeInicial;

@@ -46,6 +46,7 @@ public:
     bool picQuadro_KeyDown(TeclaDoQuadro tecla, int digito) override;
     // Everything on the board drawn again at once in the other palette, which is remembered.
     void chkContraste_Click() override;
+    QuadroNaTela QuadroMostrado() const override { return LeQuadroNaTela(reproducao_, adivinhar_, conferir_); }
 
     const EstadoFormulario& Estado() const { return estado_; }
     // Where the board on screen stands, for what reads the window from outside.

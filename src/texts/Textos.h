@@ -40,6 +40,13 @@ enum class Texto {
     TituloDaJanela,
     NomeDoPrograma,
     NomeDoQuadro,
+    // The board and the controls as a screen reader names them.
+    CelulaComNumero,
+    CelulaVazia,
+    NomeDaCaixaDaOrdem,
+    NomeDaVelocidade,
+    NomeDoPasso,
+    NomeDaExplicacao,
     Titulo,
     Creditos,
     LegendaDaSoma,

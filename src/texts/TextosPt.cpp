@@ -77,6 +77,15 @@ const char* Catalogo(Texto texto)
     case Texto::NomeDoPrograma: return "Quadrado mágico";
     // The board's name for screen readers.
     case Texto::NomeDoQuadro: return "Quadrado";
+    // One cell of the board as a screen reader says it; {linha} and {coluna} from 1.
+    case Texto::CelulaComNumero: return "linha {linha}, coluna {coluna}: {numero}";
+    case Texto::CelulaVazia: return "linha {linha}, coluna {coluna}: vazia";
+    // The names a screen reader gives the controls with no caption of their own, and the
+    // labels while they are empty.
+    case Texto::NomeDaCaixaDaOrdem: return "Ordem (de 3 a 30)";
+    case Texto::NomeDaVelocidade: return "Velocidade";
+    case Texto::NomeDoPasso: return "Etapa";
+    case Texto::NomeDaExplicacao: return "Explicação";
     // The name at the top of the window.
     case Texto::Titulo: return "Tavrelin";
     // Printed one line under another at the lower left; the second line is indented by a space.

@@ -70,7 +70,17 @@ void SetBackground(QWidget* alvo, const QColor& cor)
     alvo->setAutoFillBackground(true);
 }
 
-QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
+namespace {
+
+std::optional<Texto> NameFor(Controle controle)
+{
+    for (const auto& [c, nome] : kNames)
+        if (c == controle)
+            return nome;
+    return std::nullopt;
+}
+
+QWidget* Make(const DesignedControl& d, QWidget* janela)
 {
     const QString texto = d.texto ? ToQString(*d.texto) : QString();
     switch (d.controle) {
@@ -123,4 +133,26 @@ QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
         return botao;
     }
     }
+}
+
+}  // namespace
+
+QWidget* CreateControl(const DesignedControl& d, QWidget* janela)
+{
+    QWidget* controle = Make(d, janela);
+    if (const std::optional<Texto> nome = NameFor(d.controle))
+        controle->setAccessibleName(ToQString(*nome));
+    std::optional<Texto> dica = d.dica;
+    for (const auto& [c, texto] : kTips)
+        if (c == d.controle)
+            dica = texto;
+    if (dica)
+        controle->setAccessibleDescription(ToQString(*dica));
+    return controle;
+}
+
+void NameLabelForReaders(Controle controle, QWidget* rotulo, const QString& texto)
+{
+    if (const std::optional<Texto> nome = NameFor(controle))
+        rotulo->setAccessibleName(texto.isEmpty() ? ToQString(*nome) : QString());
 }

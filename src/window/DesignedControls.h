@@ -50,6 +50,13 @@ inline constexpr std::pair<Controle, Texto> kTips[] = {
     {Controle::cmdContinua, Texto::DicaProxima},
     {Controle::cmdIniciar, Texto::DicaIniciar},
 };
+// What a screen reader calls the controls with no caption of their own; a label is called by
+// its text while it has one.
+inline constexpr std::pair<Controle, Texto> kNames[] = {
+    {Controle::txtOrdem, Texto::NomeDaCaixaDaOrdem},  {Controle::spnVelocidade, Texto::NomeDaVelocidade},
+    {Controle::sldPasso, Texto::NomeDoPasso},         {Controle::lblPasso, Texto::NomeDoPasso},
+    {Controle::lblExplicacao, Texto::NomeDaExplicacao},
+};
 // "Fechar" comes last: a Tab too many from the order box must not land on it.
 inline constexpr Controle kTabOrder[] = {
     Controle::txtOrdem,      Controle::cmdIniciar,  Controle::chkPausado,   Controle::cmdContinua,
@@ -62,7 +69,10 @@ inline constexpr Controle kTabOrder[] = {
 inline constexpr Controle kIndicators[] = {Controle::chkPausado, Controle::chkExplicar, Controle::chkAdivinhar,
                                            Controle::chkContraste, Controle::sldPasso, Controle::spnVelocidade};
 
-// A control of the table, made as designed: its kind, text and behaviour, not yet placed.
+// A control of the table, made as designed: its kind, text and behaviour, its name and tip
+// for a screen reader, not yet placed.
 QWidget* CreateControl(const DesignedControl& d, QWidget* janela);
+// A label's name for a screen reader: its text, or while it has none the name it is given.
+void NameLabelForReaders(Controle controle, QWidget* rotulo, const QString& texto);
 // A button keeps its frame and shows the colour flat; other controls fill with it.
 void SetBackground(QWidget* alvo, const QColor& cor);

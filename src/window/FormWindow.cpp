@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
-#include <algorithm>
 #include <optional>
 
 #include "QuadroControl.h"
@@ -18,48 +17,11 @@
 #include "FontFaces.h"
 #include "ScaledStyle.h"
 #include "TextBox.h"
+#include "MouseReveal.h"
+#include "WindowKeys.h"
 #include "QtConversions.h"
 
 namespace {
-
-// The stepping keys the window hands on, whatever control but the order box has the focus.
-std::optional<Tecla> SteppingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Right: return Tecla::Direita;
-    case Qt::Key_Left: return Tecla::Esquerda;
-    case Qt::Key_PageDown: return Tecla::PaginaAbaixo;
-    case Qt::Key_PageUp: return Tecla::PaginaAcima;
-    case Qt::Key_Space: return Tecla::Espaco;
-    case Qt::Key_Home: return Tecla::Inicio;
-    case Qt::Key_End: return Tecla::Fim;
-    case Qt::Key_Plus: return Tecla::Mais;
-    case Qt::Key_Minus: return Tecla::Menos;
-    case Qt::Key_F11: return Tecla::Apresentar;
-    case Qt::Key_Escape: return Tecla::Sair;
-    default: return std::nullopt;
-    }
-}
-// The keys the board is offered first while it holds the focus, with no Ctrl, Alt or Meta.
-std::optional<TeclaDoQuadro> BoardKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: return TeclaDoQuadro::Acima;
-    case Qt::Key_Down: return TeclaDoQuadro::Abaixo;
-    case Qt::Key_Left: return TeclaDoQuadro::Esquerda;
-    case Qt::Key_Right: return TeclaDoQuadro::Direita;
-    case Qt::Key_Tab:
-    case Qt::Key_PageDown: return TeclaDoQuadro::Seguinte;
-    case Qt::Key_Backtab:
-    case Qt::Key_PageUp: return TeclaDoQuadro::Anterior;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return TeclaDoQuadro::Entra;
-    case Qt::Key_Backspace: return TeclaDoQuadro::Apaga;
-    case Qt::Key_Delete: return TeclaDoQuadro::Limpa;
-    case Qt::Key_Escape: return TeclaDoQuadro::Sai;
-    default: return key >= Qt::Key_0 && key <= Qt::Key_9 ? std::optional(TeclaDoQuadro::Digito) : std::nullopt;
-    }
-}
 
 constexpr int kDesignedClientWidth = 6390, kDesignedClientHeight = 6885;
 
@@ -110,6 +72,9 @@ void FormWindow::CreateControls()
     }
     for (const auto& [controle, dica] : kTips)
         Control(controle)->setToolTip(ToQString(dica));
+    static_cast<QuadroControl*>(Control(Controle::picQuadro))->SetSource([this] {
+        return eventos_ ? eventos_->QuadroMostrado() : QuadroNaTela{};
+    });
     for (Controle controle : kIndicators)
         Control(controle)->setStyle(estilo_);
     SetControlBackground(Controle::lblOrdem, CaptionTextColour());
@@ -120,6 +85,7 @@ void FormWindow::CreateControls()
     SetControlBackground(Controle::chkContraste, Qt::white);
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
+    revelar_ = new MouseReveal(this, std::vector<QWidget*>(controles_.begin(), controles_.end()));
 }
 
 void FormWindow::BindEvents()
@@ -150,12 +116,6 @@ void FormWindow::BindEvents()
     connect(static_cast<QSpinBox*>(Control(Controle::spnVelocidade)), &QSpinBox::valueChanged, this,
             [this](int valor) { Raise([valor](FormEvents& e) { e.spnVelocidade_Change(valor); }); });
     aoClicar(Controle::cmdApresentar, &FormEvents::cmdApresentar_Click);
-    ocultar_.setSingleShot(true);
-    connect(&ocultar_, &QTimer::timeout, this, [this] {
-        for (std::size_t c = 0; c < comORato_.size(); ++c)
-            if (comORato_[c] && !controles_[c]->underMouse())
-                controles_[c]->hide();
-    });
     relogio_.setTimerType(Qt::PreciseTimer);
     connect(&relogio_, &QTimer::timeout, this, [this] { Raise([](FormEvents& e) { e.tmrReproducao_Timer(); }); });
     OrderBox()->SetKeyPressHandler(
@@ -202,34 +162,21 @@ void FormWindow::OnFocusChanged(QWidget* agora)
 
 void FormWindow::SetVisibility(Controle controle, Visibilidade visibilidade)
 {
-    comORato_[static_cast<std::size_t>(controle)] = visibilidade == Visibilidade::AoMoverORato;
-    Control(controle)->setVisible(visibilidade == Visibilidade::Visivel);
-    const bool algum = std::find(comORato_.begin(), comORato_.end(), true) != comORato_.end();
-    setMouseTracking(algum);
-    for (QWidget* c : controles_)
-        c->setMouseTracking(algum);
+    revelar_->SetRevealed(Control(controle), visibilidade == Visibilidade::AoMoverORato);
+    if (visibilidade != Visibilidade::AoMoverORato)
+        Control(controle)->setVisible(visibilidade == Visibilidade::Visivel);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* evento)
 {
-    ShowWithTheMouse();
+    revelar_->Moved();
     QWidget::mouseMoveEvent(evento);
-}
-
-void FormWindow::ShowWithTheMouse()
-{
-    if (std::find(comORato_.begin(), comORato_.end(), true) == comORato_.end())
-        return;
-    for (std::size_t c = 0; c < comORato_.size(); ++c)
-        if (comORato_[c])
-            controles_[c]->show();
-    ocultar_.start(3000);
 }
 
 bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::MouseMove)
-        ShowWithTheMouse();
+        revelar_->Moved();
     // F11 and Escape reach the program from the order box too.
     if (evento->type() == QEvent::KeyPress && objeto == OrderBox()) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -257,6 +204,11 @@ bool FormWindow::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FormWindow::Served()
+{
+    static_cast<QuadroControl*>(Control(Controle::picQuadro))->Atualiza();
 }
 
 bool FormWindow::HandBoardKey(const QKeyEvent& tecla)

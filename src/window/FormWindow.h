@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "FormEvents.h"
 
+class MouseReveal;
 class QCheckBox;
 class QKeyEvent;
 class ScaledStyle;
@@ -78,9 +79,13 @@ private:
     template <class Handler>
     void Raise(Handler handler)
     {
-        if (eventos_ && !terminando_)
-            handler(*eventos_);
+        if (!eventos_ || terminando_)
+            return;
+        handler(*eventos_);
+        Served();
     }
+    // After a handler: the board tells a screen reader what the program changed on it.
+    void Served();
 
     std::array<QWidget*, QuantidadeDeControles> controles_{};
     std::array<double, QuantidadeDeControles> escalas_ = [] {
@@ -88,10 +93,8 @@ private:
         um.fill(1);
         return um;
     }();
-    // The controls that come with the mouse, and the wait before they go again.
-    std::array<bool, QuantidadeDeControles> comORato_{};
-    QTimer ocultar_;
-    void ShowWithTheMouse();
+    // The controls that come with the mouse.
+    MouseReveal* revelar_ = nullptr;
     ScaledStyle* estilo_ = nullptr;
     QTimer relogio_;
     QMetaObject::Connection aoMudarFoco_;

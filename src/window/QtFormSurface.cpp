@@ -11,8 +11,10 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "DesignedControls.h"
 #include "FormWindow.h"
 #include "KeyStrokes.h"
+#include "QuadroControl.h"
 #include "QtConversions.h"
 #include "TextBox.h"
 
@@ -228,8 +230,10 @@ void QtFormSurface::SetControlText(Controle controle, const std::string& texto)
     QWidget* alvo = ControlWidget(controle);
     if (auto* botao = qobject_cast<QAbstractButton*>(alvo))
         botao->setText(ToQString(texto));
-    else if (auto* rotulo = qobject_cast<QLabel*>(alvo))
+    else if (auto* rotulo = qobject_cast<QLabel*>(alvo)) {
         rotulo->setText(ToQString(texto));
+        NameLabelForReaders(controle, rotulo, rotulo->text());
+    }
 }
 
 void QtFormSurface::SetControlEnabled(Controle controle, bool habilitado)
@@ -263,6 +267,11 @@ void QtFormSurface::SendKeys(const std::string& teclas)
     if (!alvo)
         alvo = janela_.focusWidget() ? janela_.focusWidget() : &janela_;
     PostKeys(alvo, ParseKeys(teclas));
+}
+
+void QtFormSurface::Announce(const std::string& frase)
+{
+    static_cast<QuadroControl*>(ControlWidget(Controle::picQuadro))->Anuncia(ToQString(frase));
 }
 
 void QtFormSurface::SetTimerInterval(int milissegundos)

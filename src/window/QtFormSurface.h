@@ -89,6 +89,7 @@ public:
     void SaveSetting(const std::string& chave, const std::string& valor) override { ajustes_.SaveSetting(chave, valor); }
     void MessageBox(const std::string& texto, int estilo) override { mensagens_.MessageBox(texto, estilo); }
     void SendKeys(const std::string& teclas) override;
+    void Announce(const std::string& frase) override;
     void Beep() override { mensagens_.Beep(); }
     void SetTimerInterval(int milissegundos) override;
     void EndProgram() override;

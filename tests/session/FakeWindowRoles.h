@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Clock.h"
 #include "Controls.h"
@@ -71,6 +72,9 @@ public:
     std::map<Controle, double> escalaDoTipo;
     void SetControlVisibility(Controle controle, Visibilidade v) override { visibilidade[controle] = v; }
     void SetControlTypeScale(Controle controle, double fator) override { escalaDoTipo[controle] = fator; }
+    // What a screen reader was told, in order; kept out of the transcript of the screen.
+    std::vector<std::string> anuncios;
+    void Announce(const std::string& frase) override { anuncios.push_back(frase); }
 
 private:
     RegistroDeChamadas& registro_;
