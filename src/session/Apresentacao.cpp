@@ -67,13 +67,15 @@ void Apresentacao::Dispoe()
     const double porUnidade = std::min(telaX / (x2 - r.x1), telaY / (y2 - r.y1));
     const double porPontoDeDesenho = LetraPorPonto * porUnidade * LarguraDoDesenho / PixelsNaLarguraDoDesenho;
     const double letra = AlturaDaLetra * telaY * 1.05;
+    // The sentence no smaller than the layout makes it; the step and the buttons to their size.
     auto escala = [&](Controle c, double parte, double pontos) {
-        controles_.SetControlTypeScale(c, std::max(1.0, parte * letra / (pontos * porPontoDeDesenho)));
+        const double fator = parte * letra / (pontos * porPontoDeDesenho);
+        controles_.SetControlTypeScale(c, c == Controle::lblExplicacao ? std::max(1.0, fator) : fator);
     };
     escala(Controle::lblExplicacao, 1, PontosDaExplicacao);
     escala(Controle::lblPasso, 0.7, PontosDoPasso);
     for (Controle c : Botoes)
-        escala(c, 0.36, 9.75);
+        escala(c, aoLado ? 0.3 : 0.36, 9.75);
 
     // A line of the band: the step, then the buttons; the sentence under them.
     const float linha = static_cast<float>(1.9 * letra / porUnidade);
