@@ -36,7 +36,7 @@ void Apresentacao::Sai()
     ativa_ = false;
     for (int c = 0; c < QuantidadeDeControles; ++c) {
         controles_.SetControlVisibility(static_cast<Controle>(c), Visibilidade::Visivel);
-        controles_.SetControlTypeScale(static_cast<Controle>(c), 1);
+        controles_.SetControlTypeScale(static_cast<Controle>(c), 1, true);
     }
     janela_.SetFullScreen(false);
 }
@@ -70,7 +70,8 @@ void Apresentacao::Dispoe()
     // The sentence no smaller than the layout makes it; the step and the buttons to their size.
     auto escala = [&](Controle c, double parte, double pontos) {
         const double fator = parte * letra / (pontos * porPontoDeDesenho);
-        controles_.SetControlTypeScale(c, c == Controle::lblExplicacao ? std::max(1.0, fator) : fator);
+        const bool frase = c == Controle::lblExplicacao;
+        controles_.SetControlTypeScale(c, frase ? std::max(1.0, fator) : fator, !frase);
     };
     escala(Controle::lblExplicacao, 1, PontosDaExplicacao);
     escala(Controle::lblPasso, 0.7, PontosDoPasso);

@@ -43,8 +43,9 @@ public:
     virtual void SendKeys(const std::string& teclas) = 0;
     virtual void SetControlVisibility(Controle controle, Visibilidade visibilidade) = 0;
     // The control's type at this multiple of its designed size, at every scale: large text for a
-    // projector. 1 is the design.
-    virtual void SetControlTypeScale(Controle controle, double fator) = 0;
+    // projector. 1 is the design. A text longer than its control is drawn smaller to fit while
+    // `encolhe` holds, else cut at a whole line: a projector's type keeps its size.
+    virtual void SetControlTypeScale(Controle controle, double fator, bool encolhe) = 0;
     // Tells a screen reader what a move did, in the explanation's words, whether or not the
     // explanation is shown. Of several said while one event is served, the last is enough.
     virtual void Announce(const std::string& frase) = 0;

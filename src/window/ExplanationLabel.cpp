@@ -26,10 +26,11 @@ bool ExplanationLabel::Fits(const QFont& fonte, const QString& texto) const
 
 QFont ExplanationLabel::FittedFont() const
 {
-    for (double fator = 1; fator > kSmallest; fator -= 0.05)
+    const double menor = encolhe_ ? kSmallest : 1;
+    for (double fator = 1; fator > menor; fator -= 0.05)
         if (Fits(Scaled(font(), fator), text()))
             return Scaled(font(), fator);
-    return Scaled(font(), kSmallest);
+    return Scaled(font(), menor);
 }
 
 QString ExplanationLabel::FittedText() const

@@ -12,6 +12,13 @@ public:
 
     using QLabel::QLabel;
 
+    // Whether a long text is drawn smaller before it is cut; a projector's type keeps its size.
+    void SetShrinks(bool encolhe)
+    {
+        encolhe_ = encolhe;
+        update();
+    }
+
     // The type the text is drawn in, and the text drawn: what fits the label.
     QFont FittedFont() const;
     QString FittedText() const;
@@ -21,4 +28,6 @@ protected:
 
 private:
     bool Fits(const QFont& fonte, const QString& texto) const;
+
+    bool encolhe_ = true;
 };

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "DesignedControls.h"
+#include "ExplanationLabel.h"
 #include "FormWindow.h"
 #include "KeyStrokes.h"
 #include "QuadroControl.h"
@@ -297,9 +298,11 @@ void QtFormSurface::SetControlVisibility(Controle controle, Visibilidade visibil
     janela_.SetVisibility(controle, visibilidade);
 }
 
-void QtFormSurface::SetControlTypeScale(Controle controle, double fator)
+void QtFormSurface::SetControlTypeScale(Controle controle, double fator, bool encolhe)
 {
     janela_.SetTypeScale(controle, fator);
+    if (auto* rotulo = dynamic_cast<ExplanationLabel*>(janela_.Control(controle)))
+        rotulo->SetShrinks(encolhe);
     if (mapa_.Logical())
         janela_.ScaleFonts(TextScale());
 }

@@ -80,7 +80,7 @@ public:
     void SetRange(Controle controle, int minimo, int maximo) override;
     void SetValue(Controle controle, int valor) override;
     void SetControlVisibility(Controle controle, Visibilidade visibilidade) override;
-    void SetControlTypeScale(Controle controle, double fator) override;
+    void SetControlTypeScale(Controle controle, double fator, bool encolhe) override;
 
     std::string GetSetting(const std::string& chave, const std::string& padrao) override
     {

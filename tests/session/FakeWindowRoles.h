@@ -71,7 +71,7 @@ public:
     std::map<Controle, Visibilidade> visibilidade;
     std::map<Controle, double> escalaDoTipo;
     void SetControlVisibility(Controle controle, Visibilidade v) override { visibilidade[controle] = v; }
-    void SetControlTypeScale(Controle controle, double fator) override { escalaDoTipo[controle] = fator; }
+    void SetControlTypeScale(Controle controle, double fator, bool) override { escalaDoTipo[controle] = fator; }
     // What a screen reader was told, in order; kept out of the transcript of the screen.
     std::vector<std::string> anuncios;
     void Announce(const std::string& frase) override { anuncios.push_back(frase); }

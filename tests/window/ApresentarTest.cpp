@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "ExplanationLabel.h"
 #include "RealWindow.h"
 
 // "Apresentar" on the program's own window: the whole screen, the board as large as it fits, the
@@ -58,6 +59,14 @@ private slots:
         QTRY_COMPARE(w_->form.Andamento().Modelo()->Passo(), 2);
         QVERIFY2(frase->text().contains("o 2 sai por cima"), qPrintable(frase->text()));
 
+        // The finished square's long text with its properties keeps the size, cut at a whole
+        // line if it must be.
+        QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_End);
+        QTRY_VERIFY(frase->text().contains("Propriedades:"));
+        const QFont desenhada = static_cast<ExplanationLabel*>(frase)->FittedFont();
+        QVERIFY(QFontMetrics(desenhada).tightBoundingRect("dhl").height() >= 0.03 * Tela().height());
+        QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_Home);
+
         QTest::keyClick(w_->Control(Controle::picQuadro), Qt::Key_Escape);
         QTRY_VERIFY(!w_->window.isFullScreen());
         QTRY_COMPARE(w_->window.geometry(), antes);
@@ -65,7 +74,7 @@ private slots:
             QVERIFY(w_->Control(c)->isVisible());
         // "Explicar" is clear: no sentence in the window.
         QCOMPARE(frase->text(), QString());
-        QCOMPARE(w_->form.Andamento().Modelo()->Passo(), 2);
+        QCOMPARE(w_->form.Andamento().Modelo()->Passo(), 0);
     }
 
     void theButtonsComeWithTheMouseAndTheButtonLeavesToo()
