@@ -13,6 +13,7 @@ if [ "${QM_DEPS:-all}" != program ]; then
     xvfb xauth x11-utils xdotool openbox imagemagick
     desktop-file-utils appstream valgrind time poppler-utils
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    emscripten nodejs
   )
 fi
 faltam=()
