@@ -10,8 +10,6 @@ programa=$1 conta=$2 copia=$3
 e2e_tela=1280x1024
 source "$(dirname "$0")/xsession.sh"
 
-clica() { xdotool mousemove $((X + $(lx "$1"))) $((Y + $(ly "$2"))) click 1; }
-longe() { xdotool mousemove $((X + WIDTH - 5)) $((Y + 5)); }
 # A plain board of order N: its cells' side and the left and top of cell (1, 1).
 quadro() {
   case $1 in

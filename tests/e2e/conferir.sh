@@ -11,8 +11,6 @@ programa=$1 conta=$2 copia=$3
 e2e_tela=1280x1024
 source "$(dirname "$0")/xsession.sh"
 
-clica() { xdotool mousemove $((X + $(lx "$1"))) $((Y + $(ly "$2"))) click 1; }
-longe() { xdotool mousemove $((X + WIDTH - 5)) $((Y + 5)); }
 mensagens() { xdotool search --onlyvisible --name '^Quadrado mágico$' 2>/dev/null | wc -l; }
 
 # The grid stands where an explained board of its order does: cells of 120 from (449, 360) for

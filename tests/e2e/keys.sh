@@ -79,7 +79,6 @@ check "the order box still shows its 5" "$(lx 38)" "$(ly 109)" "$(lw 47)" "$(lw 
 # A wrong order is reported once, by a box that takes the keyboard until OK; the board shown
 # then goes on stepping with the wrong text still in the order box.
 mensagens() { xdotool search --onlyvisible --name '^Quadrado mágico$' 2>/dev/null | wc -l; }
-clica() { xdotool mousemove $((X + $(lx "$1"))) $((Y + $(ly "$2"))) click 1; }
 clica 61 131
 xdotool key ctrl+a type 31
 clica 1146 156   # "Anterior"

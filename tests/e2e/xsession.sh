@@ -104,6 +104,11 @@ e2e_until() {
 
 # The layout's 1280 x 1024 units fill the client area at one scale, centred; the scale in
 # thousandths of a pixel to the unit.
+# A click at the logical place X Y of the client area, and the mouse put away to its top-right
+# corner, off the board and the controls.
+clica() { xdotool mousemove $((X + $(lx "$1"))) $((Y + $(ly "$2"))) click 1; }
+longe() { xdotool mousemove $((X + WIDTH - 5)) $((Y + 5)); }
+
 # e2e_expect NAME READ EXPECTED: waits until what the function READ makes of a fresh
 # screenshot is EXPECTED; "ok NAME", or a failure naming what it read instead.
 e2e_expect() {
