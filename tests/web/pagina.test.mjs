@@ -133,6 +133,7 @@ test('a wrong order is refused on the page, with the desktop\'s message for one 
       return { id: e.id, todo: e.selectionStart === 0 && e.selectionEnd === e.value.length && e.value !== '' };
     });
     assert.deepEqual(foco, { id: 'txtOrdem', todo: true }, `the box takes the focus back, its text selected, after "${digitado}"`);
+    assert.equal(await pagina.locator('dialog[open]').count(), 0, `a dialog opened on the page after "${digitado}"`);
   }
   await semFalhas(aberta);
 });
