@@ -1,0 +1,75 @@
+// The page's start: the fonts and the program loaded, the controls made, the window loaded at
+// the size of the browser's, and the state the address names shown.
+'use strict';
+
+// A phone held upright shows the board's band across its width, the controls below.
+function medidas() {
+  estreita = window.innerWidth < window.innerHeight;
+  const w = Math.max(1, document.documentElement.clientWidth || window.innerWidth);
+  const h = estreita ? Math.round(w * ALTURA_DO_DESENHO / BANDA) : Math.max(1, window.innerHeight);
+  return { w, h };
+}
+
+// The canvas at the size asked for, in device pixels behind CSS ones; what it held is gone.
+function dimensiona(t) {
+  const tela = document.getElementById('tela');
+  const razao = window.devicePixelRatio || 1;
+  tela.style.width = t.w + 'px';
+  tela.style.height = t.h + 'px';
+  tela.width = Math.round(t.w * razao);
+  tela.height = Math.round(t.h * razao);
+  ctx.setTransform(razao, 0, 0, razao, 0, 0);
+  pintor = new Pintor(ctx);
+  tamanho = t;
+  document.body.classList.toggle('estreita', estreita);
+}
+
+function ajustes() {
+  const linhas = [];
+  try {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const chave = localStorage.key(i);
+      if (chave.startsWith('quadrado.'))
+        linhas.push(chave.slice(9) + '=' + String(localStorage.getItem(chave)).replace(/\n/g, ' '));
+    }
+  } catch (e) { /* no storage: the defaults */ }
+  return linhas.join('\n');
+}
+
+async function inicia() {
+  await Promise.all(['QM Sans', 'QM Serif', 'QM Comic'].map((f) => document.fonts.load(`bold 16px "${f}"`)));
+  prog = await QuadradoMagico();
+  design = JSON.parse(prog.UTF8ToString(prog._qm_design()));
+  document.title = design.texts.programa;
+  const pai = document.getElementById('controles');
+  for (const d of design.controls) criaControle(d, pai);
+  criaControle({ name: 'cmdCopiarLink', kind: 'button', text: design.texts.copiarLink,
+                 tip: design.texts.dicaCopiarLink, label: '', points: 9.75 }, pai);
+  // Tab goes through the controls in the window's order, the page's own after "Exportar".
+  const ordem = [...design.tabOrder];
+  ordem.splice(ordem.indexOf('cmdExportar') + 1, 0, 'cmdCopiarLink');
+  for (const nome of ordem) pai.append(el[nome].fora);
+  design.tabOrder = ordem;
+  ctx = document.getElementById('tela').getContext('2d');
+  dimensiona(medidas());
+  ligaEventos();
+  corre(chama('qm_load', ['number', 'number', 'number', 'string'], [tamanho.w, tamanho.h, estreita ? 1 : 0, ajustes()]));
+  abreLink();
+  window.addEventListener('hashchange', abreLink);
+  let pedido = 0;
+  window.addEventListener('resize', () => {
+    cancelAnimationFrame(pedido);
+    pedido = requestAnimationFrame(() => {
+      const t = medidas();
+      if (t.w === tamanho.w && t.h === tamanho.h && document.body.classList.contains('estreita') === estreita) return;
+      dimensiona(t);
+      corre(chama('qm_resize', ['number', 'number', 'number'], [t.w, t.h, estreita ? 1 : 0]));
+    });
+  });
+  requestAnimationFrame(() => { window.quadradoPronto = true; });
+}
+
+inicia().catch((e) => {
+  document.body.textContent = typeof WebAssembly === 'undefined' ? 'WebAssembly?' : String(e);
+  throw e;
+});
