@@ -12,8 +12,9 @@ const FACES = {
   'comic sans ms': 'QM Comic',
 };
 
+// Type in whole pixels, as the window's font engine sets its sizes.
 function cssFont(face, px) {
-  return `bold ${px}px "${FACES[face.toLowerCase()] || 'QM Sans'}"`;
+  return `bold ${Math.max(1, Math.round(px))}px "${FACES[face.toLowerCase()] || 'QM Sans'}"`;
 }
 
 class Pintor {
@@ -59,6 +60,13 @@ class Pintor {
     if ((x1 !== x2 || y1 !== y2) && (x1 === x2 || y1 === y2) && (w === 1 || w % 2 === 0)) {
       const l = Math.min(x1, x2) - antes, t = Math.min(y1, y2) - antes;
       ctx.fillRect(l, t, Math.max(x1, x2) + depois - l + 1, Math.max(y1, y2) + depois - t + 1);
+      return;
+    }
+    if (w === 1) {
+      // The thinnest pen puts one whole pixel on each step, with no shading, as the window's.
+      const n = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1));
+      for (let i = 0; i <= n; ++i)
+        ctx.fillRect(Math.round(x1 + (x2 - x1) * i / n), Math.round(y1 + (y2 - y1) * i / n), 1, 1);
       return;
     }
     // A pen of odd width is centred on the pixels' middles, one of even width between them.
