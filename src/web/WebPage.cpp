@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "Desenho.h"
+#include "QuadroAvulso.h"
+#include "SceneRecorder.h"
 
 namespace {
 
@@ -48,9 +50,10 @@ const std::map<std::string_view, Handler>& Handlers()
     return handlers;
 }
 
-// The part of the layout a phone held upright shows: the board's band, from the left column's
-// edge to the playback column's, title included.
-constexpr std::pair<double, double> kFaixaDoQuadro{150, 1098};
+// What a phone held upright shows with no board: the title.
+constexpr Box kTitulo{150, 0, 1098, 90};
+// White round a board on a phone, in units: room for the frame its focus draws round it.
+constexpr double kMargem = 20;
 
 }  // namespace
 
@@ -62,17 +65,42 @@ WebPage::WebPage(double largura, double altura, std::string_view ajustes) : supe
 
 std::string WebPage::Load(bool estreita)
 {
-    superficie_.ShowAcross(estreita ? std::optional(kFaixaDoQuadro) : std::nullopt);
+    estreita_ = estreita;
+    superficie_.ShowArea(estreita ? std::optional(kTitulo) : std::nullopt);
     janela_->Form_Load();
     return Done();
 }
 
 std::string WebPage::Resize(double largura, double altura, bool estreita)
 {
-    superficie_.ShowAcross(estreita ? std::optional(kFaixaDoQuadro) : std::nullopt);
+    if (estreita != estreita_) {
+        estreita_ = estreita;
+        superficie_.ShowArea(estreita ? std::optional(kTitulo) : std::nullopt);
+    }
     superficie_.Resize(largura, altura);
     janela_->Form_Resize();
     return Done();
+}
+
+std::string WebPage::Done()
+{
+    if (estreita_)
+        FitArea();
+    return superficie_.TakeCommands();
+}
+
+void WebPage::FitArea()
+{
+    Box area = kTitulo;
+    if (const std::int16_t ordem = janela_->Geometria().Ordem; ordem > 0) {
+        SceneRecorder medida;
+        const DesenhoQuadro::Retangulo r = QuadroAvulso(medida, ordem, true).Extensao();
+        area = {r.x1 - kMargem, r.y1 - kMargem, r.x2 + kMargem, r.y2 + kMargem};
+    }
+    if (superficie_.Area() == area)
+        return;
+    superficie_.ShowArea(area);
+    janela_->Form_Resize();
 }
 
 std::string WebPage::Raise(std::string_view evento)

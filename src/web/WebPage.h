@@ -53,10 +53,16 @@ public:
     const GeometriaDoQuadro& Geometria() const { return janela_->Geometria(); }
 
 private:
-    std::string Done() { return superficie_.TakeCommands(); }
+    // What the event left to do; on a phone, with the board's area shown anew first when the
+    // board changed.
+    std::string Done();
+    // On a phone, the part of the layout worth its width: the board with room for everything
+    // an explanation puts round it, or the title when there is no board.
+    void FitArea();
     // Sets a check box as the user would, raising its event when it changes.
     void Tick(Controle controle, bool marcado);
 
     WebSurface superficie_;
     std::unique_ptr<frmQuadrado> janela_;
+    bool estreita_ = false;
 };

@@ -41,6 +41,10 @@ WebSurface::WebSurface(double largura, double altura) : largura_(largura), altur
 
 void WebSurface::Resize(double largura, double altura)
 {
+    if (area_) {
+        altura = Whole(largura * (area_->y2 - area_->y1) / (area_->x2 - area_->x1));
+        comandos_.Add("area", {Whole(largura), Whole(altura)});
+    }
     largura_ = mapa_.width = largura;
     altura_ = mapa_.height = altura;
     for (std::size_t i = 0; i < controles_.size(); ++i)
@@ -49,9 +53,9 @@ void WebSurface::Resize(double largura, double altura)
     SendTypeScale();
 }
 
-void WebSurface::ShowAcross(std::optional<std::pair<double, double>> faixa)
+void WebSurface::ShowArea(const std::optional<Box>& area)
 {
-    faixa_ = faixa;
+    area_ = area;
     if (!mapa_.twips)
         SetLogicalScale(float(logico_.x1), float(logico_.y1), float(logico_.x2), float(logico_.y2));
 }
@@ -65,7 +69,7 @@ void WebSurface::SetLogicalScale(float x1, float y1, float x2, float y2)
 {
     logico_ = {x1, y1, x2, y2};
     mapa_.twips = false;
-    mapa_.design = faixa_ ? Box{faixa_->first, y1, faixa_->second, y2} : logico_;
+    mapa_.design = area_.value_or(logico_);
     Resize(largura_, altura_);
 }
 

@@ -29,9 +29,11 @@ public:
 
     // The page's client area has a new size: the controls go to their places at it.
     void Resize(double largura, double altura);
-    // The page shows the layout's units from x1 to x2 across only, as a phone held upright
-    // shows the board, and lays its controls out below by itself; none for the whole layout.
-    void ShowAcross(std::optional<std::pair<double, double>> faixa);
+    // The page shows this part of the layout only, across its whole width and as tall as that
+    // makes it, as a phone held upright shows the board with its controls laid out below; none
+    // for the whole layout. The page is told the canvas's new size.
+    void ShowArea(const std::optional<Box>& area);
+    const std::optional<Box>& Area() const { return area_; }
     const PixelMap& Map() const { return mapa_; }
 
     // What the user did to a control, told before its event is raised.
@@ -146,7 +148,7 @@ private:
     Painter desenho_{*this};
     double largura_, altura_;
     float larguraExterna_ = 0, alturaExterna_ = 0;
-    std::optional<std::pair<double, double>> faixa_;
+    std::optional<Box> area_;
     Box logico_{0, 0, 1, 1};
     std::array<EstadoDoControle, QuantidadeDeControles> controles_{};
     std::map<std::string, std::string> ajustes_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -49,24 +50,28 @@ TEST(PaginaWeb, LoadingPlacesTheControlsWhereTheLayoutPutsThemAndPaintsTheTitle)
     EXPECT_THAT(feito, HasSubstr("\"Tavrelin\",\"comic sans ms\""));
 }
 
-TEST(PaginaWeb, APhoneHeldUprightShowsTheBoardsBandAcrossItsWidth)
+TEST(PaginaWeb, APhoneHeldUprightShowsTheBoardAcrossItsWholeWidth)
 {
-    WebPage larga(1280, 1024, ""), estreita(948, 1024, "");
-    larga.Load(false);
-    estreita.Load(true);
-    const std::string naLarga = larga.Open({5, std::nullopt, false, false});
-    const std::string naEstreita = estreita.Open({5, std::nullopt, false, false});
-    // The same board, 150 units to the left.
-    const auto lugar = [](const std::string& feito) {
-        const std::size_t i = feito.find("[\"place\",\"picQuadro\",");
-        return feito.substr(i, feito.find(']', i) - i);
+    // The last place given to a control, in pixels.
+    const auto lugar = [](const std::string& feito, std::string_view nome) {
+        const std::string chave = "[\"place\",\"" + std::string(nome) + "\",";
+        const std::size_t i = feito.rfind(chave);
+        std::array<int, 4> r{};
+        if (i != std::string::npos)
+            std::sscanf(feito.c_str() + i + chave.size(), "%d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3]);
+        return r;
     };
-    ASSERT_THAT(naLarga, HasSubstr("[\"place\",\"picQuadro\","));
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::sscanf(lugar(naLarga).c_str(), "[\"place\",\"picQuadro\",%d,%d", &x1, &y1);
-    std::sscanf(lugar(naEstreita).c_str(), "[\"place\",\"picQuadro\",%d,%d", &x2, &y2);
-    EXPECT_EQ(x2, x1 - 150);
-    EXPECT_EQ(y2, y1);
+    for (const int ordem : {3, 5, 30}) {
+        WebPage pagina(390, 844, "");
+        pagina.Load(true);
+        const std::string feito = pagina.Open({ordem, 0, false, false});
+        const auto [x, y, w, h] = lugar(feito, "picQuadro");
+        EXPECT_GE(x, 0) << ordem;
+        EXPECT_LE(x + w, 390) << ordem;
+        // The board and the sums an explanation puts beside it take the width between them.
+        EXPECT_GT(w, 280) << ordem;
+        EXPECT_THAT(feito, HasSubstr("[\"area\",390,")) << ordem;
+    }
 }
 
 TEST(PaginaWeb, ALinkShowsItsStateAsTheUserWouldReachIt)

@@ -2,12 +2,24 @@
 // the size of the browser's, and the state the address names shown.
 'use strict';
 
-// A phone held upright shows the board's band across its width, the controls below.
+// A phone held upright shows the board across its width, as tall as the program makes it,
+// and the controls below in the order a thumb goes through them.
+const ORDEM_ESTREITA = ['lblOrdem', 'Label1', 'txtOrdem', 'cmdIniciar', 'chkPausado', 'cmdContinua', 'lblExplicacao',
+  'cmdInicio', 'cmdAnterior', 'cmdReproduzir', 'cmdFim', 'lblPasso', 'sldPasso', 'spnVelocidade', 'chkExplicar',
+  'chkAdivinhar', 'chkContraste', 'cmdConferir', 'cmdExportar', 'cmdCopiarLink', 'cmdApresentar', 'picQuadro',
+  'cmdFechar'];
+
 function medidas() {
   estreita = window.innerWidth < window.innerHeight;
   const w = Math.max(1, document.documentElement.clientWidth || window.innerWidth);
-  const h = estreita ? Math.round(w * ALTURA_DO_DESENHO / BANDA) : Math.max(1, window.innerHeight);
-  return { w, h };
+  return { w, h: estreita ? tamanho.h || 1 : Math.max(1, window.innerHeight) };
+}
+
+// The controls in the order Tab goes through them, which is the order they show in on a phone.
+function ordena() {
+  const ordem = estreita ? ORDEM_ESTREITA : [...design.tabOrder, ...design.controls.map((d) => d.name)];
+  const pai = document.getElementById('controles');
+  for (const nome of new Set(ordem)) pai.append(el[nome].fora);
 }
 
 // The canvas at the size asked for, in device pixels behind CSS ones; what it held is gone.
@@ -21,7 +33,10 @@ function dimensiona(t) {
   ctx.setTransform(razao, 0, 0, razao, 0, 0);
   pintor = new Pintor(ctx);
   tamanho = t;
-  document.body.classList.toggle('estreita', estreita);
+  if (document.body.classList.contains('estreita') !== estreita) {
+    document.body.classList.toggle('estreita', estreita);
+    ordena();
+  }
 }
 
 function ajustes() {
@@ -48,10 +63,10 @@ async function inicia() {
   // Tab goes through the controls in the window's order, the page's own after "Exportar".
   const ordem = [...design.tabOrder];
   ordem.splice(ordem.indexOf('cmdExportar') + 1, 0, 'cmdCopiarLink');
-  for (const nome of ordem) pai.append(el[nome].fora);
   design.tabOrder = ordem;
   ctx = document.getElementById('tela').getContext('2d');
   dimensiona(medidas());
+  ordena();
   ligaEventos();
   corre(chama('qm_load', ['number', 'number', 'number', 'string'], [tamanho.w, tamanho.h, estreita ? 1 : 0, ajustes()]));
   abreLink();
@@ -61,7 +76,8 @@ async function inicia() {
     cancelAnimationFrame(pedido);
     pedido = requestAnimationFrame(() => {
       const t = medidas();
-      if (t.w === tamanho.w && t.h === tamanho.h && document.body.classList.contains('estreita') === estreita) return;
+      if (t.w === tamanho.w && (estreita || t.h === tamanho.h) &&
+          document.body.classList.contains('estreita') === estreita) return;
       dimensiona(t);
       corre(chama('qm_resize', ['number', 'number', 'number'], [t.w, t.h, estreita ? 1 : 0]));
     });

@@ -6,7 +6,6 @@ const TECLAS = { ArrowRight: 0, ArrowLeft: 1, PageDown: 2, PageUp: 3, ' ': 4, Ho
                  F11: 9, Escape: 10 };
 const TECLAS_DO_QUADRO = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, Tab: 4, PageDown: 4,
                            PageUp: 5, Enter: 6, Backspace: 7, Delete: 8, Escape: 9 };
-const BANDA = 1098 - 150, ALTURA_DO_DESENHO = 1024;  // the board's band of the layout, in units
 const OCULTOS_NA_PAGINA = new Set(['cmdFechar']);     // a page closes with its tab
 
 let prog, design, pintor, ctx;
@@ -48,6 +47,7 @@ function executa(c) {
   if (pintor.pinta(c)) return;
   const alvo = el[c[1]];
   switch (c[0]) {
+    case 'area': dimensiona({ w: c[1], h: c[2] }); break;
     case 'fill':
       document.body.style.background = c[1];
       pintor.preenche(c[1], tamanho.w, tamanho.h);
