@@ -31,7 +31,9 @@ function dimensiona(t) {
   tela.width = Math.round(t.w * razao);
   tela.height = Math.round(t.h * razao);
   ctx.setTransform(razao, 0, 0, razao, 0, 0);
-  pintor = new Pintor(ctx);
+  // A canvas given a size forgets its font; the painter keeps what it measured.
+  if (pintor) pintor.fonteAtual = '';
+  else pintor = new Pintor(ctx);
   tamanho = t;
   if (document.body.classList.contains('estreita') !== estreita) {
     document.body.classList.toggle('estreita', estreita);

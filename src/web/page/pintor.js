@@ -22,6 +22,7 @@ class Pintor {
     this.ctx = ctx;
     this.linhaY = 0;
     this.medidas = new Map();
+    this.tintas = new Map();
     this.fonteAtual = '';
   }
 
@@ -132,8 +133,15 @@ class Pintor {
     const m = this.medida(fonte);
     const comSinal = texto.startsWith('-') ? texto : ' ' + texto;
     this.usaFonte(fonte);
-    const tinta = this.ctx.measureText(comSinal);
-    const meioDaTinta = (tinta.actualBoundingBoxRight - tinta.actualBoundingBoxLeft) / 2;
+    // A board prints hundreds of numbers on every move back: each is measured once per font.
+    const chave = fonte + '|' + comSinal;
+    let meioDaTinta = this.tintas.get(chave);
+    if (meioDaTinta === undefined) {
+      const tinta = this.ctx.measureText(comSinal);
+      meioDaTinta = (tinta.actualBoundingBoxRight - tinta.actualBoundingBoxLeft) / 2;
+      if (this.tintas.size > 8192) this.tintas.clear();
+      this.tintas.set(chave, meioDaTinta);
+    }
     const cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     this.ctx.fillStyle = cor;
     this.ctx.fillText(comSinal, Math.round(cx - meioDaTinta), Math.round(cy + m.digitos / 2));
