@@ -56,6 +56,7 @@ function criaControle(d, pai) {
       dentro.textContent = d.text;
   }
   dentro.id = d.name;
+  fora.style.fontFamily = `"${FACES[d.face.toLowerCase()] || 'QM Sans'}"`;
   if (d.tip) fora.title = d.tip;
   if (d.label) dentro.setAttribute('aria-label', d.label);
   if (OCULTOS_NA_PAGINA.has(d.name)) fora.classList.add('oculto');

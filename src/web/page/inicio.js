@@ -61,7 +61,7 @@ async function inicia() {
   const pai = document.getElementById('controles');
   for (const d of design.controls) criaControle(d, pai);
   criaControle({ name: 'cmdCopiarLink', kind: 'button', text: design.texts.copiarLink,
-                 tip: design.texts.dicaCopiarLink, label: '', points: 9.75 }, pai);
+                 tip: design.texts.dicaCopiarLink, label: '', face: 'MS Sans Serif', points: 9.75 }, pai);
   // Tab goes through the controls in the window's order, the page's own after "Exportar".
   const ordem = [...design.tabOrder];
   ordem.splice(ordem.indexOf('cmdExportar') + 1, 0, 'cmdCopiarLink');
@@ -71,6 +71,8 @@ async function inicia() {
   ordena();
   ligaEventos();
   corre(chama('qm_load', ['number', 'number', 'number', 'string'], [tamanho.w, tamanho.h, estreita ? 1 : 0, ajustes()]));
+  // The order box takes the focus first, its text selected, as the window opens.
+  if (!new URLSearchParams(location.hash.slice(1)).has('ordem')) el.txtOrdem.dentro.focus();
   abreLink();
   window.addEventListener('hashchange', abreLink);
   let pedido = 0;
