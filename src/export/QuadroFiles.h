@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Etapas.h"
+#include "Ficha.h"
 #include "Paleta.h"
 
 class QIODevice;
@@ -16,7 +17,7 @@ namespace QuadroFiles {
 // Sides of an image, in pixels, that the program makes.
 constexpr int kMinSide = 64, kMaxSide = 4000, kDefaultSide = 800;
 // Shares of a worksheet's cells left blank, in percent, that the program offers.
-constexpr int kMinBlanks = 10, kMaxBlanks = 90, kDefaultBlanks = 40;
+constexpr int kMinBlanks = LacunasMinimas, kMaxBlanks = LacunasMaximas, kDefaultBlanks = LacunasPropostas;
 
 QImage Png(const Etapas& etapas, bool explicar, int lado, const Paleta& cores = PaletaProjetada);
 // Every number of the board as text, on lado x lado pixels of the viewer's.

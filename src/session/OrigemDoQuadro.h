@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// A square of order 30 in text takes a few kilobytes: past this, a file is no square, and it is
+// not read whole into memory to find that out.
+constexpr std::size_t kLargestSquareFile = 1 << 20;
 
 // Where the square to check comes from, as the user chose it in "Conferir…".
 struct OrigemDoQuadro {

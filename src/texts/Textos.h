@@ -248,6 +248,13 @@ enum class Texto {
     // "Conferir…" on the board
     ConferirComoDigitar,
     ConferirMarcas,
+    // The page in the browser
+    CopiarLink,
+    DicaCopiarLink,
+    LinkCopiado,
+    LinkNaBarra,
+    Carregando,
+    SemWebAssembly,
     Quantidade  // not a text: how many there are
 };
 

@@ -1,5 +1,5 @@
-// The Portuguese catalogue, continued: the student's turn. "{nome}" is a part the program fills
-// in; a translation keeps every part's name and may move it anywhere in the sentence.
+// The Portuguese catalogue, continued: the student's turn and the page in the browser. "{nome}" is a
+// part the program fills in; a translation keeps every part's name and may move it anywhere.
 #include "TextosPtEstudante.h"
 
 const char* CatalogoDoEstudante(Texto texto)
@@ -147,6 +147,13 @@ const char* CatalogoDoEstudante(Texto texto)
     case Texto::ConferirMarcas:
         return "Marcas: dois traços sob o número, fora de 1 a {quadrado}; cantos, repetido; pontilhado, casa vazia. "
                "Somas: moldura verde, {soma}; zigue-zague vermelho, outra; cinza, linha incompleta.";
+    // The page in the browser: a link to the state shown, for a teacher to send.
+    case Texto::CopiarLink: return "Copiar link";
+    case Texto::DicaCopiarLink: return "Copia o endereço desta página, que abre este mesmo quadrado neste mesmo passo";
+    case Texto::LinkCopiado: return "Link copiado.";
+    case Texto::LinkNaBarra: return "Não foi possível copiar: o link é o endereço na barra do navegador.";
+    case Texto::Carregando: return "Carregando…";
+    case Texto::SemWebAssembly: return "Este navegador não consegue executar o programa (falta WebAssembly).";
     default: break;
     }
     return "?";

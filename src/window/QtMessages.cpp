@@ -25,10 +25,6 @@ QMessageBox::Icon IconFor(int estilo)
     }
 }
 
-// A square of order 30 in text takes a few kilobytes: past this, a file is no square, and it is
-// not read whole into memory to find that out.
-constexpr qint64 kLargestSquareFile = 1 << 20;
-
 }  // namespace
 
 void QtMessages::MessageBox(const std::string& texto, int estilo)
@@ -119,10 +115,10 @@ void QtMessages::OpenQuadroFile(std::function<void(const OrigemDoQuadro&)> escol
         };
         if (!entrada.open(QIODevice::ReadOnly))
             return falha(entrada.errorString());
-        const QByteArray texto = entrada.read(kLargestSquareFile + 1);
+        const QByteArray texto = entrada.read(qint64(kLargestSquareFile) + 1);
         if (entrada.error() != QFileDevice::NoError)
             return falha(entrada.errorString());
-        if (texto.size() > kLargestSquareFile)
+        if (std::size_t(texto.size()) > kLargestSquareFile)
             return falha(ToQString(Texto::QuadroGrandeDemais));
         escolhida({OrigemDoQuadro::Tipo::Arquivo, texto.toStdString(), exibido.toStdString()});
     });

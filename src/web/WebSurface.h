@@ -1,0 +1,156 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "FormSurface.h"
+#include "PageCommands.h"
+#include "PixelMap.h"
+#include "SceneRecorder.h"
+
+// The control the page calls by this name, which is the program's, and back.
+std::optional<Controle> ControlNamed(std::string_view nome);
+std::string_view ControlName(Controle controle);
+
+// The window's runtime on a web page: every role the program asks of a window, answered by
+// commands for the page's script. The page tells it what the user changed (a text typed, a
+// box ticked, a slider moved) before it raises the event, so that the program reads its
+// controls here without asking the page.
+class WebSurface : public FormSurface {
+public:
+    // A client area of this many CSS pixels, on a screen of that many.
+    WebSurface(double largura, double altura);
+
+    // What the page is to do since last taken.
+    std::string TakeCommands() { return comandos_.Take(); }
+    PageCommands& Commands() { return comandos_; }
+
+    // The page's client area has a new size: the controls go to their places at it.
+    void Resize(double largura, double altura);
+    // The page shows this part of the layout only, across its whole width and as tall as that
+    // makes it, as a phone held upright shows the board with its controls laid out below; none
+    // for the whole layout. The page is told the canvas's new size.
+    void ShowArea(const std::optional<Box>& area);
+    const std::optional<Box>& Area() const { return area_; }
+    const PixelMap& Map() const { return mapa_; }
+
+    // What the user did to a control, told before its event is raised.
+    void UserText(Controle controle, const std::string& texto) { Estado(controle).texto = texto; }
+    void UserCheck(Controle controle, int valor) { Estado(controle).marcado = valor; }
+    void UserValue(Controle controle, int valor) { Estado(controle).valor = valor; }
+    void LoadSettings(std::map<std::string, std::string> ajustes) { ajustes_ = std::move(ajustes); }
+    // The square to check, as the user chose it; nothing when the question was dismissed.
+    void Answer(const std::optional<OrigemDoQuadro>& origem);
+
+    // DrawingSurface: the verbs become items painted by the page.
+    void Describe(const Meaning& m) override { desenho_.Describe(m); }
+    void SetFontName(const std::string& nome) override { desenho_.SetFontName(nome); }
+    void SetFontSize(float pontos) override { desenho_.SetFontSize(pontos); }
+    void SetForeColor(Cor cor) override { desenho_.SetForeColor(cor); }
+    void SetFillColor(Cor cor) override { desenho_.SetFillColor(cor); }
+    void SetFillStyle(int estilo) override { desenho_.SetFillStyle(estilo); }
+    void SetLineWidth(int pixels) override { desenho_.SetLineWidth(pixels); }
+    void SetTextX(float x) override { desenho_.SetTextX(x); }
+    void SetTextY(float y) override { desenho_.SetTextY(y); }
+    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
+    {
+        desenho_.DrawLine(x1, y1, x2, y2, cor);
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
+    {
+        desenho_.DrawBox(x1, y1, x2, y2, cor);
+    }
+    void PrintLine(const std::string& texto) override { desenho_.PrintLine(texto); }
+    void PrintLine(std::int16_t numero) override { desenho_.PrintLine(numero); }
+    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override
+    {
+        desenho_.PrintCentred(numero, x1, y1, x2, y2);
+    }
+
+    // WindowSurface
+    float ScreenWidthTwips() override { return float(largura_ * mapa_.twipsPerPixel); }
+    float ScreenHeightTwips() override { return float(altura_ * mapa_.twipsPerPixel); }
+    float TwipsPerPixelX() override { return float(mapa_.twipsPerPixel); }
+    float TwipsPerPixelY() override { return float(mapa_.twipsPerPixel); }
+    // A page fills its browser's window: it keeps the size asked for and changes nothing.
+    void SetWindowWidth(float twips) override { larguraExterna_ = twips; }
+    void SetWindowHeight(float twips) override { alturaExterna_ = twips; }
+    void SetWindowLeft(float) override {}
+    void SetWindowTop(float) override {}
+    float WindowWidth() override { return larguraExterna_; }
+    float WindowHeight() override { return alturaExterna_; }
+    void SetTwipScale() override;
+    void SetLogicalScale(float x1, float y1, float x2, float y2) override;
+    void SetBackColor(Cor cor) override;
+    void SetPersistentDrawing(bool) override {}
+    void SetFullScreen(bool inteira) override;
+
+    // Controls
+    void PlaceControl(Controle controle, float left, float top, float width, float height) override;
+    void SetControlBackColor(Controle controle, Cor cor) override;
+    void SetFocus(Controle controle) override;
+    int CheckBoxValue(Controle controle) override { return Estado(controle).marcado; }
+    bool Checked(Controle controle) const { return controles_[static_cast<std::size_t>(controle)].marcado != 0; }
+    void SetCheckBoxValue(Controle controle, int valor) override;
+    std::string TextOf(Controle controle) override { return Estado(controle).texto; }
+    void SetSelection(Controle controle, int inicio, int comprimento) override;
+    void SetControlText(Controle controle, const std::string& texto) override;
+    void SetControlEnabled(Controle controle, bool habilitado) override;
+    void SetRange(Controle controle, int minimo, int maximo) override;
+    void SetValue(Controle controle, int valor) override;
+    void SendKeys(const std::string& teclas) override;
+    void SetControlVisibility(Controle controle, Visibilidade visibilidade) override;
+    void SetControlTypeScale(Controle controle, double fator, bool encolhe) override;
+    void Announce(const std::string& frase) override;
+
+    // Messages
+    void MessageBox(const std::string& texto, int estilo) override;
+    void Beep() override;
+    void ExportQuadro(const Etapas& etapas, bool explicar, const Paleta& cores) override;
+    void AskQuadroToCheck(int ordem, bool haFicha, std::function<void(const OrigemDoQuadro&)> escolhida) override;
+
+    // Settings
+    std::string GetSetting(const std::string& chave, const std::string& padrao) override;
+    void SaveSetting(const std::string& chave, const std::string& valor) override;
+
+    // Clock
+    void SetTimerInterval(int milissegundos) override;
+    void EndProgram() override;
+
+private:
+    struct EstadoDoControle {
+        std::string texto;
+        int marcado = 0, valor = 0;
+        std::optional<Box> lugar;  // in logical units
+    };
+    EstadoDoControle& Estado(Controle c) { return controles_[static_cast<std::size_t>(c)]; }
+    // Where a place in logical units lands in the page's pixels, sent to the page.
+    void Place(Controle controle, const Box& lugar);
+    void Place(std::string_view nome, const Box& lugar);
+    void SendTypeScale();
+
+    // The verbs written down as items and handed on at once as commands.
+    class Painter : public SceneRecorder {
+    public:
+        explicit Painter(WebSurface& dono) : dono_(dono) {}
+
+    protected:
+        void Add(SceneItem&& item) override { AddPainted(dono_.comandos_, item, dono_.mapa_); }
+
+    private:
+        WebSurface& dono_;
+    };
+
+    PageCommands comandos_;
+    PixelMap mapa_;
+    Painter desenho_{*this};
+    double largura_, altura_;
+    float larguraExterna_ = 0, alturaExterna_ = 0;
+    std::optional<Box> area_;
+    Box logico_{0, 0, 1, 1};
+    std::array<EstadoDoControle, QuantidadeDeControles> controles_{};
+    std::map<std::string, std::string> ajustes_;
+    std::function<void(const OrigemDoQuadro&)> escolhida_;
+};
