@@ -34,12 +34,13 @@ const estados = [
   { hash: 'ordem=10&passo=20&explicar=1&contraste=1', lblPasso: 'passo 20 de 100',
     programa: ['--order', '10', '--step', '20', '--explain', '--contrast'] },
 ];
-// Text is drawn by two different rasterisers, so its antialiased edges may differ by thin lines;
-// a number, a mark or a line of the grid that differs is a solid patch. One step more at order
-// 6 explained moves 0.7 % of the pixels, 57 % of its worst tile and 0.8 in the mean.
-const MAIS_QUE_64_NO_MAXIMO = 0.01;
-const PIOR_LADRILHO_NO_MAXIMO = 0.25;
-const DIFERENCA_MEDIA_NO_MAXIMO = 2;
+// Text is drawn by two different rasterisers, so its antialiased edges may differ by thin lines
+// (seen: at most 0.08 % of the pixels, 9 % of the worst tile, 0.33 in the mean); a number, a mark
+// or a line of the grid that differs is a solid patch: one step more at order 6 explained moves
+// 0.7 % of the pixels, 57 % of its worst tile and 0.8 in the mean.
+const MAIS_QUE_64_NO_MAXIMO = 0.0025;
+const PIOR_LADRILHO_NO_MAXIMO = 0.2;
+const DIFERENCA_MEDIA_NO_MAXIMO = 0.6;
 
 for (const estado of estados) {
   test(`a link to #${estado.hash} shows that step, and its exported PNG is the desktop program's`, async (t) => {
@@ -191,18 +192,18 @@ function medePronto() {
     configurable: true,
     get: () => valor,
     set: (v) => {
-      if (v === true && window.prontoEm === undefined) window.prontoEm = performance.now();
+      if (v === true && window.testeProntoEm === undefined) window.testeProntoEm = performance.now();
       valor = v;
     },
   });
 }
 // For every key, the time from its event to the end of the first frame drawn after it.
 function medeTeclas() {
-  window.teclas = [];
+  window.testeTemposDeTecla = [];
   addEventListener('keydown', (e) => {
     requestAnimationFrame(() => {
       const canal = new MessageChannel();
-      canal.port1.onmessage = () => window.teclas.push(performance.now() - e.timeStamp);
+      canal.port1.onmessage = () => window.testeTemposDeTecla.push(performance.now() - e.timeStamp);
       canal.port2.postMessage(0);
     });
   }, true);
@@ -212,19 +213,19 @@ test('how fast order 30 opens and steps (figures printed, not judged)', async ()
   const prontos = [];
   for (let i = 0; i < 5; i++) {
     const aberta = await abre('ordem=30&passo=450', { antes: medePronto });
-    prontos.push(await aberta.pagina.evaluate(() => window.prontoEm));
+    prontos.push(await aberta.pagina.evaluate(() => window.testeProntoEm));
     await semFalhas(aberta);
   }
   const aberta = await abre('ordem=30&passo=450', { antes: medeTeclas });
   const { pagina } = aberta;
   await pagina.focus('#picQuadro');
   const tempos = async (teclas) => {
-    const inicio = await pagina.evaluate(() => window.teclas.length);
+    const inicio = await pagina.evaluate(() => window.testeTemposDeTecla.length);
     for (const [i, tecla] of teclas.entries()) {
       await pagina.keyboard.press(tecla);
-      await pagina.waitForFunction((n) => window.teclas.length >= n, inicio + i + 1);
+      await pagina.waitForFunction((n) => window.testeTemposDeTecla.length >= n, inicio + i + 1);
     }
-    return (await pagina.evaluate(() => window.teclas)).slice(inicio);
+    return (await pagina.evaluate(() => window.testeTemposDeTecla)).slice(inicio);
   };
   const atras = await tempos(Array(20).fill('ArrowLeft'));
   assert.deepEqual(await passo(pagina), { k: 430, total: 900 });
