@@ -5,6 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import {
   serve, abreNavegador, abrePagina, semFalhas, passo, hash, aguarda, pngDoPrograma, comparaPngs, mediana,
@@ -197,9 +198,22 @@ function medePronto() {
     },
   });
 }
-// For every key, the time from its event to the end of the first frame drawn after it.
+// The desktop benchmark's lines for the same moves: the window's time and its plain-painting floor.
+function linhasDoBanco(saida) {
+  return saida.split('\n').filter((l) => /^(StepBack|Jump)\/30/.test(l)).map((l) => {
+    const [nome] = l.split('/');
+    const programa = Number(/program_ms=([\d.]+)/.exec(l)?.[1]), piso = Number(/floor_ms=([\d.]+)/.exec(l)?.[1]);
+    return `${nome === 'StepBack' ? 'a step back' : 'a jump'} in order 30 drawn in ${programa.toFixed(1)} ms ` +
+      `(plain QPainter drawing the same pixels: ${piso.toFixed(1)} ms)`;
+  });
+}
+
+// For every key, the time from its event to the end of the first frame drawn after it, and the
+// page's own work on it: from its event until the canvas holds the new board.
 function medeTeclas() {
   window.testeTemposDeTecla = [];
+  window.testeTrabalho = [];
+  addEventListener('keydown', (e) => window.testeTrabalho.push(performance.now() - e.timeStamp));
   addEventListener('keydown', (e) => {
     requestAnimationFrame(() => {
       const canal = new MessageChannel();
@@ -227,9 +241,13 @@ test('how fast order 30 opens and steps (figures printed, not judged)', async ()
     }
     return (await pagina.evaluate(() => window.testeTemposDeTecla)).slice(inicio);
   };
+  const trabalhoAntes = await pagina.evaluate(() => window.testeTrabalho.length);
   const atras = await tempos(Array(20).fill('ArrowLeft'));
+  const trabalhoAtras = (await pagina.evaluate(() => window.testeTrabalho)).slice(trabalhoAntes);
   assert.deepEqual(await passo(pagina), { k: 430, total: 900 });
+  const trabalhoDepois = await pagina.evaluate(() => window.testeTrabalho.length);
   const saltos = await tempos(Array(20).fill(['End', 'Home']).flat());
+  const trabalhoSaltos = (await pagina.evaluate(() => window.testeTrabalho)).slice(trabalhoDepois);
   const fim = saltos.filter((_, i) => i % 2 === 0), inicio = saltos.filter((_, i) => i % 2 === 1);
   await semFalhas(aberta);
   const ms = (v) => `${v.toFixed(1)} ms`;
@@ -239,5 +257,16 @@ test('how fast order 30 opens and steps (figures printed, not judged)', async ()
   console.log(`performance: order 30, a step back (ArrowLeft) drawn in ${ms(mediana(atras))} (median of 20, ` +
     `slowest ${ms(Math.max(...atras))})`);
   console.log(`performance: order 30, End drawn in ${ms(mediana(fim))}, Home in ${ms(mediana(inicio))} (medians of 20)`);
+  console.log(`performance: order 30, the page's work until the canvas holds the board: a step back ` +
+    `${ms(mediana(trabalhoAtras))} (slowest ${ms(Math.max(...trabalhoAtras))}), End or Home ` +
+    `${ms(mediana(trabalhoSaltos))} (slowest ${ms(Math.max(...trabalhoSaltos))}); the frame is shown at the next ` +
+    `screen refresh`);
+  // The desktop window beside it, in the same run: its benchmark of the same moves.
+  if (process.env.QM_BENCH_DESKTOP) {
+    const saida = execFileSync(process.env.QM_BENCH_DESKTOP,
+      ['--benchmark_filter=^(StepBack|Jump)/30', '--benchmark_min_time=0.3'],
+      { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    for (const linha of linhasDoBanco(saida)) console.log(`performance: desktop ${linha}`);
+  }
   console.log(`performance: quadrado.wasm ${bytes('quadrado.wasm')} bytes, quadrado.js ${bytes('quadrado.js')} bytes`);
 });
