@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "DrawingThrough.h"
 #include "FormSurface.h"
 #include "PageCommands.h"
 #include "PixelMap.h"
@@ -18,7 +19,7 @@ std::string_view ControlName(Controle controle);
 // commands for the page's script. The page tells it what the user changed (a text typed, a
 // box ticked, a slider moved) before it raises the event, so that the program reads its
 // controls here without asking the page.
-class WebSurface : public FormSurface {
+class WebSurface : public DrawingThrough<FormSurface> {
 public:
     // A client area of this many CSS pixels, on a screen of that many.
     WebSurface(double largura, double altura);
@@ -43,31 +44,6 @@ public:
     void LoadSettings(std::map<std::string, std::string> ajustes) { ajustes_ = std::move(ajustes); }
     // The square to check, as the user chose it; nothing when the question was dismissed.
     void Answer(const std::optional<OrigemDoQuadro>& origem);
-
-    // DrawingSurface: the verbs become items painted by the page.
-    void Describe(const Meaning& m) override { desenho_.Describe(m); }
-    void SetFontName(const std::string& nome) override { desenho_.SetFontName(nome); }
-    void SetFontSize(float pontos) override { desenho_.SetFontSize(pontos); }
-    void SetForeColor(Cor cor) override { desenho_.SetForeColor(cor); }
-    void SetFillColor(Cor cor) override { desenho_.SetFillColor(cor); }
-    void SetFillStyle(int estilo) override { desenho_.SetFillStyle(estilo); }
-    void SetLineWidth(int pixels) override { desenho_.SetLineWidth(pixels); }
-    void SetTextX(float x) override { desenho_.SetTextX(x); }
-    void SetTextY(float y) override { desenho_.SetTextY(y); }
-    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
-    {
-        desenho_.DrawLine(x1, y1, x2, y2, cor);
-    }
-    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
-    {
-        desenho_.DrawBox(x1, y1, x2, y2, cor);
-    }
-    void PrintLine(const std::string& texto) override { desenho_.PrintLine(texto); }
-    void PrintLine(std::int16_t numero) override { desenho_.PrintLine(numero); }
-    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override
-    {
-        desenho_.PrintCentred(numero, x1, y1, x2, y2);
-    }
 
     // WindowSurface
     float ScreenWidthTwips() override { return float(largura_ * mapa_.twipsPerPixel); }
@@ -120,6 +96,7 @@ public:
     void EndProgram() override;
 
 private:
+    DrawingSurface& Drawing() override { return desenho_; }
     struct EstadoDoControle {
         std::string texto;
         int marcado = 0, valor = 0;

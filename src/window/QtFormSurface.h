@@ -13,13 +13,14 @@
 #include "LivePicture.h"
 #include "QtMessages.h"
 #include "QtSettings.h"
+#include "DrawingThrough.h"
 #include "FormSurface.h"
 
 class FormWindow;
 class QWidget;
 
 // The window runtime on Qt Widgets: FormSurface over one FormWindow and its kept drawing.
-class QtFormSurface : public FormSurface {
+class QtFormSurface : public DrawingThrough<FormSurface> {
 public:
     explicit QtFormSurface(FormWindow& janela);
     ~QtFormSurface() override;
@@ -42,31 +43,6 @@ public:
     void SetBackColor(Cor cor) override;
     void SetPersistentDrawing(bool ligado) override;
     void SetFullScreen(bool inteira) override;
-
-    // The drawing verbs go to the window's picture, painted into its kept image as they come.
-    void Describe(const Meaning& m) override { picture_.Describe(m); }
-    void SetFontName(const std::string& nome) override { picture_.SetFontName(nome); }
-    void SetFontSize(float pontos) override { picture_.SetFontSize(pontos); }
-    void SetForeColor(Cor cor) override { picture_.SetForeColor(cor); }
-    void SetFillColor(Cor cor) override { picture_.SetFillColor(cor); }
-    void SetFillStyle(int estilo) override { picture_.SetFillStyle(estilo); }
-    void SetLineWidth(int pixels) override { picture_.SetLineWidth(pixels); }
-    void SetTextX(float x) override { picture_.SetTextX(x); }
-    void SetTextY(float y) override { picture_.SetTextY(y); }
-    void DrawLine(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
-    {
-        picture_.DrawLine(x1, y1, x2, y2, cor);
-    }
-    void DrawBox(float x1, float y1, float x2, float y2, std::optional<Cor> cor = {}) override
-    {
-        picture_.DrawBox(x1, y1, x2, y2, cor);
-    }
-    void PrintLine(const std::string& texto) override { picture_.PrintLine(texto); }
-    void PrintLine(std::int16_t numero) override { picture_.PrintLine(numero); }
-    void PrintCentred(std::int16_t numero, float x1, float y1, float x2, float y2) override
-    {
-        picture_.PrintCentred(numero, x1, y1, x2, y2);
-    }
 
     void PlaceControl(Controle controle, float left, float top, float width, float height) override;
     void SetControlBackColor(Controle controle, Cor cor) override;
@@ -103,6 +79,7 @@ public:
     }
 
 private:
+    DrawingSurface& Drawing() override { return picture_; }
     QSizeF Client() const;
     QWidget* ControlWidget(Controle controle) const;
     // Where the picture lands in the kept image, at the window's present size and units.
