@@ -253,8 +253,6 @@ enum class Texto {
     DicaCopiarLink,
     LinkCopiado,
     LinkNaBarra,
-    Carregando,
-    SemWebAssembly,
     Quantidade  // not a text: how many there are
 };
 

@@ -152,8 +152,6 @@ const char* CatalogoDoEstudante(Texto texto)
     case Texto::DicaCopiarLink: return "Copia o endereço desta página, que abre este mesmo quadrado neste mesmo passo";
     case Texto::LinkCopiado: return "Link copiado.";
     case Texto::LinkNaBarra: return "Não foi possível copiar: o link é o endereço na barra do navegador.";
-    case Texto::Carregando: return "Carregando…";
-    case Texto::SemWebAssembly: return "Este navegador não consegue executar o programa (falta WebAssembly).";
     default: break;
     }
     return "?";

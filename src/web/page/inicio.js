@@ -90,6 +90,6 @@ async function inicia() {
 }
 
 inicia().catch((e) => {
-  document.body.textContent = typeof WebAssembly === 'undefined' ? 'WebAssembly?' : String(e);
+  document.body.textContent = String(e);
   throw e;
 });
