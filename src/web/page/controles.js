@@ -47,8 +47,11 @@ function criaControle(d, pai) {
       break;
     case 'board':
       fora = dentro = faz('div', 'controle quadro', pai);
+      // Named by its tip; what a move does is said in the live region the program announces to.
       dentro.tabIndex = 0;
       dentro.setAttribute('role', 'img');
+      dentro.setAttribute('aria-label', d.tip);
+      dentro.setAttribute('aria-describedby', 'anuncio');
       break;
     default:
       fora = dentro = faz('button', 'controle botao', pai);
