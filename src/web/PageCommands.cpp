@@ -67,6 +67,15 @@ void PageCommands::Add(std::string_view nome, std::initializer_list<Valor> argum
     json_ += ']';
 }
 
+void PageCommands::AddRaw(std::string_view nome, std::initializer_list<Valor> argumentos, std::string_view json)
+{
+    Add(nome, argumentos);
+    json_.pop_back();
+    json_ += ',';
+    json_ += json;
+    json_ += ']';
+}
+
 std::string PageCommands::Take()
 {
     std::string feito = json_.empty() ? "[]" : json_ + "]";

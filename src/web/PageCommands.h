@@ -14,6 +14,8 @@ public:
     using Valor = std::variant<int, double, bool, std::string_view, std::nullptr_t>;
 
     void Add(std::string_view nome, std::initializer_list<Valor> argumentos);
+    // The same, with a last argument already written as JSON (an array the caller built).
+    void AddRaw(std::string_view nome, std::initializer_list<Valor> argumentos, std::string_view json);
     // The commands since last taken, as JSON, and a fresh list begun.
     std::string Take();
     bool Empty() const { return json_.empty(); }

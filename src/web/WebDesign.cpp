@@ -78,6 +78,7 @@ std::string DesignJson()
         {"linkNaBarra", Texto::LinkNaBarra},         {"cancelar", Texto::Cancelar},
         {"pergunta", Texto::PerguntaConferir},       {"vazio", Texto::BotaoQuadroVazio},
         {"ficha", Texto::BotaoFicha},                {"abrir", Texto::BotaoAbrirQuadro},
+        {"celulaVazia", Texto::CelulaVazia},         {"celulaComNumero", Texto::CelulaComNumero},
     };
     for (const auto& [chave, texto] : kTextos)
         Field(json, chave, Catalogo(texto));

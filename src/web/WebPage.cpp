@@ -86,7 +86,23 @@ std::string WebPage::Done()
 {
     if (estreita_)
         FitArea();
+    SendBoard();
     return superficie_.TakeCommands();
+}
+
+void WebPage::SendBoard()
+{
+    const QuadroNaTela agora = janela_->QuadroMostrado();
+    if (agora.quadro.ordem == lido_.ordem && agora.quadro.numeros == lido_.numeros && agora.cursor == cursorLido_)
+        return;
+    lido_ = agora.quadro;
+    cursorLido_ = agora.cursor;
+    std::string numeros = "[";
+    for (const std::optional<int>& n : lido_.numeros)
+        numeros += (numeros.size() > 1 ? "," : "") + (n ? std::to_string(*n) : std::string("null"));
+    numeros += ']';
+    const Celula cursor = cursorLido_.value_or(Celula{});
+    superficie_.Commands().AddRaw("board", {lido_.ordem, cursor.row, cursor.column}, numeros);
 }
 
 void WebPage::FitArea()

@@ -56,6 +56,9 @@ private:
     // What the event left to do; on a phone, with the board's area shown anew first when the
     // board changed.
     std::string Done();
+    // The board as a screen reader takes it in, sent to the page whenever it changed: its
+    // order, its numbers row by row (null for an empty cell) and the cursor's cell (0, 0 for none).
+    void SendBoard();
     // On a phone, the part of the layout worth its width: the board with room for everything
     // an explanation puts round it, or the title when there is no board.
     void FitArea();
@@ -65,4 +68,7 @@ private:
     WebSurface superficie_;
     std::unique_ptr<frmQuadrado> janela_;
     bool estreita_ = false;
+    // What the page was last told the board shows.
+    QuadroAConferir lido_;
+    std::optional<Celula> cursorLido_;
 };

@@ -146,6 +146,20 @@ TEST(PaginaWeb, APressOnTheBoardInThePagesPixelsAnswersTheQuizAtThatCell)
     EXPECT_THAT(pagina.MouseDown((casa.x1 + casa.x2) / 4, (casa.y1 + casa.y2) / 4), HasSubstr("Onde vai o 2?"));
 }
 
+TEST(PaginaWeb, AScreenReaderIsToldTheBoardWheneverItChangesAndOnlyThen)
+{
+    WebPage pagina = Loaded();
+    // Order 3: the 1 in the top row's middle, the 2 in the bottom right corner.
+    EXPECT_THAT(pagina.Open({3, 2, false, false}),
+                HasSubstr("[\"board\",3,0,0,[null,1,null,null,null,null,null,null,2]]"));
+    EXPECT_THAT(pagina.Raise("cmdAnterior_Click"),
+                HasSubstr("[\"board\",3,0,0,[null,1,null,null,null,null,null,null,null]]"));
+    EXPECT_THAT(pagina.UserValue("spnVelocidade", 5), Not(HasSubstr("\"board\"")));
+    // The quiz's cursor is the cell in focus.
+    pagina.UserCheck("chkAdivinhar", 1);
+    EXPECT_THAT(pagina.Raise("chkAdivinhar_Click"), HasSubstr("[\"board\",3,1,1,[null,null,null,"));
+}
+
 TEST(PaginaWeb, ASavedSettingIsShownAndAChangeIsKept)
 {
     WebPage pagina = Loaded("explicar=1\ncontraste=0");

@@ -140,6 +140,23 @@ test('a wrong order is refused on the page, with the desktop\'s message for one 
   await semFalhas(aberta);
 });
 
+test('a screen reader finds the board as a grid of named cells, the quiz\'s cursor in focus', async () => {
+  const aberta = await abre('ordem=3&passo=2');
+  const { pagina } = aberta;
+  const quadro = pagina.getByRole('grid');
+  assert.equal(await quadro.getByRole('gridcell').count(), 9);
+  // The 1 in the top row's middle, the 2 in the bottom right corner, the rest empty.
+  assert.equal(await quadro.getByRole('gridcell', { name: 'linha 1, coluna 2: 1' }).count(), 1);
+  assert.equal(await quadro.getByRole('gridcell', { name: 'linha 3, coluna 3: 2' }).count(), 1);
+  assert.equal(await quadro.getByRole('gridcell', { name: /vazia$/ }).count(), 7);
+  await pagina.check('#chkAdivinhar');
+  await pagina.focus('#picQuadro');
+  await pagina.keyboard.press('ArrowDown');
+  const foco = await pagina.locator('#picQuadro').getAttribute('aria-activedescendant');
+  assert.equal(await pagina.locator(`[id="${foco}"]`).innerText(), 'linha 2, coluna 1: vazia');
+  await semFalhas(aberta);
+});
+
 test('"Copiar link" puts the address of the step shown on the clipboard', async () => {
   const aberta = await abre('ordem=6&passo=20', { permissions: ['clipboard-read', 'clipboard-write'] });
   const { pagina } = aberta;

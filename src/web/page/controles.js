@@ -182,3 +182,37 @@ function teclaNaJanela(ev) {
   ev.preventDefault();
   evento(chama('qm_keydown', ['number', 'number'], [passo, ev.ctrlKey ? 1 : 0]));
 }
+
+// A template's "{nome}" parts filled in one pass, as the program fills its own; a part not
+// given stays as written.
+function preenche(modelo, partes) {
+  return modelo.replace(/\{(\w+)\}/g, (todo, nome) => (nome in partes ? String(partes[nome]) : todo));
+}
+
+// The board as a grid a screen reader walks through cell by cell, with the cursor's cell as
+// the one in focus. The cells are only read: the canvas shows them.
+function quadroParaLeitor(ordem, linhaCursor, colunaCursor, numeros) {
+  const q = el.picQuadro.dentro;
+  if (!q.grade || q.grade.ordem !== ordem) {
+    q.replaceChildren();
+    q.grade = { ordem, celulas: [] };
+    for (let i = 1; i <= ordem; ++i) {
+      const linha = faz('div', 'so-leitor', q);
+      linha.setAttribute('role', 'row');
+      for (let j = 1; j <= ordem; ++j) {
+        const celula = faz('div', '', linha);
+        celula.setAttribute('role', 'gridcell');
+        celula.id = `celula-${i}-${j}`;
+        q.grade.celulas.push(celula);
+      }
+    }
+    q.setAttribute('role', ordem ? 'grid' : 'img');
+  }
+  numeros.forEach((n, k) => {
+    const partes = { linha: Math.floor(k / ordem) + 1, coluna: (k % ordem) + 1, numero: n };
+    const texto = preenche(n === null ? design.texts.celulaVazia : design.texts.celulaComNumero, partes);
+    if (q.grade.celulas[k].textContent !== texto) q.grade.celulas[k].textContent = texto;
+  });
+  if (linhaCursor) q.setAttribute('aria-activedescendant', `celula-${linhaCursor}-${colunaCursor}`);
+  else q.removeAttribute('aria-activedescendant');
+}

@@ -83,6 +83,7 @@ function executa(c) {
     case 'show': mostra(c[1], c[2]); break;
     case 'typescale': escala = c[1]; tipos(); break;
     case 'controlscale': escalas[c[1]] = c[2]; tipos(); break;
+    case 'board': quadroParaLeitor(c[1], c[2], c[3], c[4]); break;
     case 'announce': document.getElementById('anuncio').textContent = c[1]; break;
     case 'message': mensagem(c[1]); break;
     case 'beep': bipe(); break;
