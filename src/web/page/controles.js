@@ -195,7 +195,7 @@ function quadroParaLeitor(ordem, linhaCursor, colunaCursor, numeros) {
   const q = el.picQuadro.dentro;
   if (!q.grade || q.grade.ordem !== ordem) {
     q.replaceChildren();
-    q.grade = { ordem, celulas: [] };
+    q.grade = { ordem, celulas: [], numeros: [] };
     for (let i = 1; i <= ordem; ++i) {
       const linha = faz('div', 'so-leitor', q);
       linha.setAttribute('role', 'row');
@@ -208,11 +208,14 @@ function quadroParaLeitor(ordem, linhaCursor, colunaCursor, numeros) {
     }
     q.setAttribute('role', ordem ? 'grid' : 'img');
   }
+  // A step changes a cell or two: only those are written again.
   numeros.forEach((n, k) => {
+    if (q.grade.numeros.length === numeros.length && q.grade.numeros[k] === n) return;
     const partes = { linha: Math.floor(k / ordem) + 1, coluna: (k % ordem) + 1, numero: n };
-    const texto = preenche(n === null ? design.texts.celulaVazia : design.texts.celulaComNumero, partes);
-    if (q.grade.celulas[k].textContent !== texto) q.grade.celulas[k].textContent = texto;
+    q.grade.celulas[k].textContent =
+      preenche(n === null ? design.texts.celulaVazia : design.texts.celulaComNumero, partes);
   });
+  q.grade.numeros = numeros;
   if (linhaCursor) q.setAttribute('aria-activedescendant', `celula-${linhaCursor}-${colunaCursor}`);
   else q.removeAttribute('aria-activedescendant');
 }
