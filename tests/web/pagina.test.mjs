@@ -157,6 +157,30 @@ test('a screen reader finds the board as a grid of named cells, the quiz\'s curs
   await semFalhas(aberta);
 });
 
+test('"Conferir…" reads a square from a file the user picks, and refuses one past 1 MB on the page', async () => {
+  const aberta = await abre('ordem=3');
+  const { pagina } = aberta;
+  const escolhe = async (nome, texto) => {
+    await pagina.click('#cmdConferir');
+    await pagina.locator('#pergunta').waitFor();
+    const [seletor] = await Promise.all([pagina.waitForEvent('filechooser'),
+      pagina.getByRole('button', { name: 'Abrir arquivo…' }).click()]);
+    await seletor.setFiles({ name: nome, mimeType: 'text/plain', buffer: Buffer.from(texto) });
+  };
+  await escolhe('lo-shu.txt', '2 7 6\n9 5 1\n4 3 8\n');
+  // The square read is on the board to be looked at, or changed, before "Conferir" checks it.
+  await aguarda(async () => (await pagina.locator('#cmdConferir').innerText()) === 'Conferir', 2000, 'the square read');
+  await pagina.click('#cmdConferir');
+  await aguarda(async () => (await explicacao(pagina)).startsWith('É um quadrado mágico de ordem 3'), 2000,
+    'the verdict on the square read');
+  await pagina.keyboard.press('Escape');
+  await escolhe('grande.txt', '1 '.repeat(600000));
+  const mensagem = pagina.locator('#mensagem');
+  await aguarda(async () => (await mensagem.isVisible()) &&
+    (await mensagem.innerText()).startsWith('Não foi possível ler “grande.txt”'), 2000, 'the refusal of a large file');
+  await semFalhas(aberta);
+});
+
 test('"Copiar link" puts the address of the step shown on the clipboard', async () => {
   const aberta = await abre('ordem=6&passo=20', { permissions: ['clipboard-read', 'clipboard-write'] });
   const { pagina } = aberta;
