@@ -181,6 +181,21 @@ test('"Conferir…" reads a square from a file the user picks, and refuses one p
   await semFalhas(aberta);
 });
 
+test('"Apresentar" takes the whole screen with the board alone, and the browser\'s Escape brings the page back', async () => {
+  const aberta = await abre('ordem=8&passo=30&explicar=1');
+  const { pagina } = aberta;
+  const lugar = () => pagina.locator('#picQuadro').boundingBox();
+  const antes = await lugar();
+  await pagina.click('#cmdApresentar');
+  await aguarda(() => pagina.evaluate(() => !!document.fullscreenElement), 2000, 'the whole screen');
+  await aguarda(async () => (await lugar()).width > antes.width * 1.3, 2000, 'the board drawn larger');
+  assert.ok(!(await pagina.locator('#txtOrdem').isVisible()), 'the order box out of the way');
+  await pagina.evaluate(() => document.exitFullscreen());
+  await aguarda(async () => (await pagina.locator('#txtOrdem').isVisible()) &&
+    Math.abs((await lugar()).width - antes.width) < 2, 2000, 'the page as it was');
+  await semFalhas(aberta);
+});
+
 test('"Copiar link" puts the address of the step shown on the clipboard', async () => {
   const aberta = await abre('ordem=6&passo=20', { permissions: ['clipboard-read', 'clipboard-write'] });
   const { pagina } = aberta;
