@@ -3,15 +3,19 @@
 'use strict';
 
 // A phone held upright shows the board across its width, as tall as the program makes it,
-// and the controls below in the order a thumb goes through them.
+// and the controls below in the order a thumb goes through them. Below this height the window's
+// layout, fitted whole, would make its type too small to read.
+const ALTURA_MINIMA = 500;
 const ORDEM_ESTREITA = ['lblOrdem', 'Label1', 'txtOrdem', 'cmdIniciar', 'chkPausado', 'cmdContinua', 'lblExplicacao',
   'cmdInicio', 'cmdAnterior', 'cmdReproduzir', 'cmdFim', 'lblPasso', 'sldPasso', 'spnVelocidade', 'chkExplicar',
   'chkAdivinhar', 'chkContraste', 'cmdConferir', 'cmdExportar', 'cmdCopiarLink', 'cmdApresentar', 'picQuadro',
   'cmdFechar'];
 
+// A phone on its side shows the board as tall as the screen, the controls beside it.
 function medidas() {
-  estreita = window.innerWidth < window.innerHeight;
-  const w = Math.max(1, document.documentElement.clientWidth || window.innerWidth);
+  estreita = window.innerWidth < window.innerHeight || window.innerHeight < ALTURA_MINIMA;
+  const largura = Math.max(1, document.documentElement.clientWidth || window.innerWidth);
+  const w = estreita ? Math.min(largura, Math.max(ALTURA_MINIMA / 2, window.innerHeight)) : largura;
   return { w, h: estreita ? tamanho.h || 1 : Math.max(1, window.innerHeight) };
 }
 
