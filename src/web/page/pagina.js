@@ -169,9 +169,11 @@ function proximoNaOrdem(atual, passo) {
   if (proximo) proximo.focus();
 }
 
-function mensagem(texto) {
+// A message of the program's is an error's; the page's own notices are plain.
+function mensagem(texto, aviso = false) {
   const m = document.getElementById('mensagem');
   m.textContent = texto;
+  m.classList.toggle('aviso', aviso);
   m.hidden = false;
 }
 
@@ -284,9 +286,9 @@ async function copiaLink() {
   atualizaLink();
   try {
     await navigator.clipboard.writeText(location.href);
-    mensagem(design.texts.linkCopiado);
+    mensagem(design.texts.linkCopiado, true);
   } catch (e) {
-    mensagem(design.texts.linkNaBarra);
+    mensagem(design.texts.linkNaBarra, true);
   }
   setTimeout(escondeMensagem, 2500);
 }
