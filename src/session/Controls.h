@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "DrawingSurface.h"
 
@@ -18,6 +20,19 @@ enum class Controle {
 // seconds after, as the presentation keeps its buttons out of the way.
 enum class Visibilidade { Visivel, Oculto, AoMoverORato };
 constexpr int QuantidadeDeControles = static_cast<int>(Controle::picQuadro) + 1;
+
+// Each control's name as the window's design gives it, in Controle's order: what the page calls
+// its elements and what a test reports.
+inline constexpr std::string_view kNomesDosControles[QuantidadeDeControles] = {
+    "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar", "txtOrdem", "lblOrdem", "Label1",
+    "cmdAnterior", "cmdReproduzir", "cmdInicio", "cmdFim", "spnVelocidade", "lblPasso", "sldPasso",
+    "chkExplicar", "lblExplicacao", "cmdExportar", "chkAdivinhar", "cmdConferir", "chkContraste", "cmdApresentar",
+    "picQuadro",
+};
+constexpr std::string_view ControlName(Controle controle)
+{
+    return kNomesDosControles[static_cast<std::size_t>(controle)];
+}
 
 // The controls as the program reads and sets them, so that the order entry and the stepping
 // need no window to be tried. Places are in logical units once the window has its scale;

@@ -5,6 +5,7 @@
 
 #include "Geometry.h"
 #include "Scene.h"
+#include "SceneRecorder.h"
 
 class PageCommands;
 
@@ -38,3 +39,17 @@ int Whole(double pixels);
 // draws in whole pixels: a line's ends, a box's corners, a number's cell; a text's top-left
 // corner and its size in pixels. Colours go as CSS colours.
 void AddPainted(PageCommands& comandos, const SceneItem& item, const PixelMap& mapa);
+
+// The drawing verbs handed to the page as they come, each item painted in the map's pixels as it
+// stands when the item is made.
+class PaintedItems : public SceneRecorder {
+public:
+    PaintedItems(PageCommands& comandos, const PixelMap& mapa) : comandos_(comandos), mapa_(mapa) {}
+
+protected:
+    void Add(SceneItem&& item) override { AddPainted(comandos_, item, mapa_); }
+
+private:
+    PageCommands& comandos_;
+    const PixelMap& mapa_;
+};

@@ -16,18 +16,6 @@ namespace {
 // White round the frame, in pixels, so that no zoom cuts the frame's outer line.
 constexpr int kMargin = 4;
 
-// Paints each item as it is made, onto the image being saved.
-class PngItems : public SceneRecorder {
-public:
-    PngItems(PageCommands& comandos, const PixelMap& mapa) : comandos_(comandos), mapa_(mapa) {}
-
-protected:
-    void Add(SceneItem&& item) override { AddPainted(comandos_, item, mapa_); }
-
-private:
-    PageCommands& comandos_;
-    const PixelMap& mapa_;
-};
 
 }  // namespace
 
@@ -49,7 +37,7 @@ void AddQuadroPng(PageCommands& comandos, const Etapas& etapas, bool explicar, c
     const int h = altura >= largura ? lado : Whole(altura * porUnidade) + 2 * kMargin;
     const std::string nome = Preenche(Texto::NomeDoArquivo, {{"ordem", std::to_string(ordem)}, {"tipo", "png"}});
     comandos.Add("png", {std::string_view(nome), w, h});
-    PngItems itens(comandos, mapa);
+    PaintedItems itens(comandos, mapa);
     QuadroAvulso(itens, ordem, explicar, cores).Desenha(etapas);
     comandos.Add("pngend", {});
 }

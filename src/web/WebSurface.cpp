@@ -9,26 +9,16 @@
 
 namespace {
 
-constexpr std::string_view kNomes[] = {
-    "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar", "txtOrdem", "lblOrdem", "Label1",
-    "cmdAnterior", "cmdReproduzir", "cmdInicio", "cmdFim", "spnVelocidade", "lblPasso", "sldPasso",
-    "chkExplicar", "lblExplicacao", "cmdExportar", "chkAdivinhar", "cmdConferir", "chkContraste", "cmdApresentar",
-    "picQuadro",
-};
-static_assert(std::size(kNomes) == QuantidadeDeControles);
-
 // The page's own control, and the width of the playback column it stands under, in units.
 constexpr std::string_view kCopiarLink = "cmdCopiarLink";
 constexpr double kLarguraDaColuna = 172;
 
 }  // namespace
 
-std::string_view ControlName(Controle c) { return kNomes[static_cast<std::size_t>(c)]; }
-
 std::optional<Controle> ControlNamed(std::string_view nome)
 {
-    for (std::size_t i = 0; i < std::size(kNomes); ++i)
-        if (kNomes[i] == nome)
+    for (std::size_t i = 0; i < std::size(kNomesDosControles); ++i)
+        if (kNomesDosControles[i] == nome)
             return static_cast<Controle>(i);
     return std::nullopt;
 }

@@ -9,11 +9,9 @@
 #include "FormSurface.h"
 #include "PageCommands.h"
 #include "PixelMap.h"
-#include "SceneRecorder.h"
 
-// The control the page calls by this name, which is the program's, and back.
+// The control the page calls by this name, which is the program's.
 std::optional<Controle> ControlNamed(std::string_view nome);
-std::string_view ControlName(Controle controle);
 
 // The window's runtime on a web page: every role the program asks of a window, answered by
 // commands for the page's script. The page tells it what the user changed (a text typed, a
@@ -108,21 +106,9 @@ private:
     void Place(std::string_view nome, const Box& lugar);
     void SendTypeScale();
 
-    // The verbs written down as items and handed on at once as commands.
-    class Painter : public SceneRecorder {
-    public:
-        explicit Painter(WebSurface& dono) : dono_(dono) {}
-
-    protected:
-        void Add(SceneItem&& item) override { AddPainted(dono_.comandos_, item, dono_.mapa_); }
-
-    private:
-        WebSurface& dono_;
-    };
-
     PageCommands comandos_;
     PixelMap mapa_;
-    Painter desenho_{*this};
+    PaintedItems desenho_{comandos_, mapa_};
     double largura_, altura_;
     float larguraExterna_ = 0, alturaExterna_ = 0;
     std::optional<Box> area_;

@@ -11,34 +11,7 @@ std::string Numero(double valor)
 
 std::string CorOuNada(std::optional<Cor> cor) { return cor ? std::to_string(*cor) : "-"; }
 
-std::string NomeDoControle(Controle controle)
-{
-    switch (controle) {
-    case Controle::cmdContinua: return "cmdContinua";
-    case Controle::chkPausado: return "chkPausado";
-    case Controle::cmdIniciar: return "cmdIniciar";
-    case Controle::cmdFechar: return "cmdFechar";
-    case Controle::txtOrdem: return "txtOrdem";
-    case Controle::lblOrdem: return "lblOrdem";
-    case Controle::Label1: return "Label1";
-    case Controle::cmdAnterior: return "cmdAnterior";
-    case Controle::cmdReproduzir: return "cmdReproduzir";
-    case Controle::cmdInicio: return "cmdInicio";
-    case Controle::cmdFim: return "cmdFim";
-    case Controle::spnVelocidade: return "spnVelocidade";
-    case Controle::lblPasso: return "lblPasso";
-    case Controle::sldPasso: return "sldPasso";
-    case Controle::chkExplicar: return "chkExplicar";
-    case Controle::lblExplicacao: return "lblExplicacao";
-    case Controle::cmdExportar: return "cmdExportar";
-    case Controle::chkAdivinhar: return "chkAdivinhar";
-    case Controle::cmdConferir: return "cmdConferir";
-    case Controle::chkContraste: return "chkContraste";
-    case Controle::cmdApresentar: return "cmdApresentar";
-    case Controle::picQuadro: return "picQuadro";
-    }
-    return "?";
-}
+std::string NomeDoControle(Controle controle) { return std::string(ControlName(controle)); }
 
 void RegistroDeChamadas::Registra(const std::string& nome, std::initializer_list<std::string> argumentos)
 {

@@ -32,7 +32,7 @@ class ExplainedScreensTest : public QObject, ScreenWindow {
         for (int c = 0; c < QuantidadeDeControles; ++c) {
             const QWidget* controle = w_->Control(Controle(c));
             if (Controle(c) != Controle::picQuadro && controle->isVisible() && extensao.intersects(controle->geometry()))
-                falhas << QString("the board with its sums overlaps %1").arg(kNomes[c]);
+                falhas << QString("the board with its sums overlaps %1").arg(QString::fromUtf8(ControlName(Controle(c))));
         }
         const QRect emPixels = QRectF(QPointF(extensao.topLeft()) * razao, QSizeF(extensao.size()) * razao).toRect();
         for (const auto& [nome, caixa] : {std::pair{"title", titulo_}, std::pair{"credits", creditos_}})

@@ -14,14 +14,6 @@
 // it shows before any board kept aside, for the tests that look at the boards it draws there.
 class ScreenWindow {
 protected:
-    // The controls by their names, in the order of Controle.
-    static constexpr const char* kNomes[QuantidadeDeControles] = {
-        "cmdContinua", "chkPausado", "cmdIniciar", "cmdFechar",     "txtOrdem", "lblOrdem", "Label1",    "cmdAnterior",
-        "cmdReproduzir", "cmdInicio", "cmdFim",   "spnVelocidade", "lblPasso", "sldPasso",
-        "chkExplicar",   "lblExplicacao", "cmdExportar", "chkAdivinhar", "cmdConferir", "chkContraste",
-        "cmdApresentar", "picQuadro",
-    };
-
     std::unique_ptr<RealWindow> w_;
     // The window at its present size before any board: the title and the credits alone.
     QImage textos_;

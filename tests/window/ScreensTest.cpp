@@ -80,10 +80,10 @@ class ScreensTest : public QObject, ScreenWindow {
             if (!controle->isVisible())
                 continue;
             if (!cliente.contains(controle->geometry()))
-                falhas << QString("%1 is not wholly in the client area").arg(kNomes[c]);
+                falhas << QString("%1 is not wholly in the client area").arg(QString::fromUtf8(ControlName(Controle(c))));
             // The board's own control lies round it, to show the focus.
             if (Controle(c) != Controle::picQuadro && moldura.intersects(QRectF(controle->geometry())))
-                falhas << QString("the board overlaps %1").arg(kNomes[c]);
+                falhas << QString("the board overlaps %1").arg(QString::fromUtf8(ControlName(Controle(c))));
         }
         return falhas;
     }
